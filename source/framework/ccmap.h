@@ -1,0 +1,59 @@
+// Extra parameter-to-MIDI routes sent by the controller, and their lock-free
+// hand-over from the thread that receives them to the audio thread.
+#pragma once
+
+#include "capacities.h"
+#include "hiddenparams.h"
+
+#include <atomic>
+#include <cstdint>
+#include <optional>
+
+namespace zek {
+
+/** One route, 8 bytes little-endian in the CC-map message. */
+struct CcMapRow
+{
+	std::uint32_t paramId;
+	std::uint8_t channel;    ///< 0..15
+	std::uint8_t reserved;   ///< 0
+	std::uint16_t controller; ///< 0..129
+};
+static_assert (sizeof (CcMapRow) == 8, "CC-map rows are 8 bytes on the wire");
+
+struct CcMapTable
+{
+	CcMapRow rows[kMaxCcMapRows] {};
+	std::uint64_t count = 0;
+};
+
+class CcMapExchange
+{
+public:
+	/** Main thread: stages a map for the audio thread. False, without waiting,
+	    while the audio thread is taking the previous one or another stage runs. */
+	bool stageCcMap (const CcMapRow* rows, std::size_t n) noexcept;
+
+	/** Audio thread: takes a staged map over as the active one, if one is ready. */
+	void adoptCcMap () noexcept;
+
+	/** Audio thread: the active map's route for a parameter ID. */
+	std::optional<MidiRoute> findRoute (std::uint32_t paramId) const noexcept;
+
+	const CcMapTable& activeMap () const noexcept { return active; }
+
+private:
+	enum : std::uint8_t
+	{
+		kIdle = 0,
+		kStaging = 1,
+		kStaged = 2,
+		kAdopting = 3,
+	};
+
+	CcMapTable active;
+	CcMapTable staged;
+	std::atomic<std::uint8_t> state {kIdle};
+};
+
+} // namespace zek

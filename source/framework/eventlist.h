@@ -1,0 +1,35 @@
+// A fixed-capacity list of MIDI events, as the pipeline keeps one for input and one for output.
+#pragma once
+
+#include "capacities.h"
+#include "midievent.h"
+
+#include <cstddef>
+
+namespace zek {
+
+class EventList
+{
+public:
+	/** Appends an event under the capacity rule: the last places are kept for
+	    note-offs and the all-off controllers, so those still arrive when a block
+	    is flooded. The event's sequence becomes its place in the list. */
+	bool add (MidiEvent event) noexcept;
+
+	/** Orders by position, then origin, then sequence. Sequences are unique, so
+	    the order is total and an unstable in-place sort gives the same result. */
+	void sort () noexcept;
+
+	void clear () noexcept { count = 0; }
+	std::size_t size () const noexcept { return count; }
+	const MidiEvent& operator[] (std::size_t index) const noexcept { return events[index]; }
+
+private:
+	MidiEvent events[kMaxEvents] {};
+	std::size_t count = 0;
+};
+
+/** Whether an event may take one of the places kept back in a nearly full list. */
+bool mayUseReservedPlace (const MidiEvent& event) noexcept;
+
+} // namespace zek

@@ -1,0 +1,271 @@
+#include "eventpipeline.h"
+
+#include "eventconversion.h"
+
+#include <algorithm>
+
+namespace zek {
+
+using namespace Steinberg;
+using namespace Steinberg::Vst;
+
+namespace {
+
+constexpr std::uint8_t kMaxChannel = 15;
+
+double clampUnit (ParamValue value) noexcept
+{
+	if (!(value > 0.0))
+		return 0.0;
+	return value > 1.0 ? 1.0 : value;
+}
+
+} // namespace
+
+std::int32_t EventPipeline::clampPosition (std::int32_t offset) const noexcept
+{
+	const std::int32_t last = blockLength > 0 ? blockLength - 1 : 0;
+	return std::clamp (offset, 0, last);
+}
+
+void EventPipeline::gatherBlock (ProcessData& data, ParamRegistry& reg, IParamDispatcher& disp) noexcept
+{
+	inputEvents.clear ();
+	outputEvents.clear ();
+	readCursor = 0;
+	changeCount = 0;
+	changeCursor = 0;
+	changeSequence = 0;
+	pointBudget = kParamPointBudget;
+	blockLength = data.numSamples > 0 ? data.numSamples : 0;
+	changeOffset = -1;
+	registry = &reg;
+	dispatcher = &disp;
+
+	if (data.inputEvents)
+		readHostEvents (*data.inputEvents);
+	ccMaps.adoptCcMap ();
+	prepareScratch ();
+	if (data.inputParameterChanges)
+		readParameterChanges (*data.inputParameterChanges);
+
+	inputEvents.sort ();
+	sortParamChanges ();
+	dispatchBlockParams ();
+}
+
+void EventPipeline::readHostEvents (IEventList& events) noexcept
+{
+	const int32 count = std::min (events.getEventCount (), kMaxHostItemsRead);
+	for (int32 i = 0; i < count; ++i)
+	{
+		Event hostEvent {};
+		if (events.getEvent (i, hostEvent) != kResultOk)
+			continue;
+		if (hostEvent.type == Event::kLegacyMIDICCOutEvent)
+			continue;
+		std::optional<MidiEvent> event = fromHostEvent (hostEvent);
+		if (!event || event->channel > kMaxChannel)
+			continue;
+		// A host that places an event outside the block would otherwise make the
+		// product run its timing past the block's end.
+		event->sampleOffset = clampPosition (event->sampleOffset);
+		inputEvents.add (*event);
+	}
+}
+
+void EventPipeline::prepareScratch () noexcept
+{
+	for (; scratchPrepared < registry->count (); ++scratchPrepared)
+		previousValue[scratchPrepared] = registry->entry (scratchPrepared).defaultNormalized;
+	for (std::size_t i = 0; i < registry->count (); ++i)
+		blockPosition[i] = -1;
+}
+
+std::int32_t EventPipeline::takeFromBudget (IParamValueQueue& queue) noexcept
+{
+	const int32 points = std::max (queue.getPointCount (), 0);
+	const int32 n = std::min (points, pointBudget);
+	pointBudget -= n;
+	return n;
+}
+
+void EventPipeline::readParameterChanges (IParameterChanges& hostChanges) noexcept
+{
+	const int32 queueCount = std::min (hostChanges.getParameterCount (), kMaxHostItemsRead);
+	for (int32 q = 0; q < queueCount; ++q)
+	{
+		IParamValueQueue* queue = hostChanges.getParameterData (q);
+		if (!queue)
+			continue;
+		const ParamID id = queue->getParameterId ();
+		if (isThruParamId (id))
+		{
+			readRouteQueue (*queue, decodeThruParamId (id));
+			continue;
+		}
+		if (const std::optional<MidiRoute> route = ccMaps.findRoute (id))
+		{
+			readRouteQueue (*queue, *route);
+			continue;
+		}
+		const int index = registry->indexOf (id);
+		if (index != ParamRegistry::kNotFound)
+			readRegisteredQueue (*queue, static_cast<std::size_t> (index));
+	}
+}
+
+void EventPipeline::readRouteQueue (IParamValueQueue& queue, MidiRoute route) noexcept
+{
+	const int32 n = takeFromBudget (queue);
+	for (int32 p = 0; p < n; ++p)
+	{
+		int32 offset = 0;
+		ParamValue value = 0.0;
+		if (queue.getPoint (p, offset, value) != kResultOk)
+			continue;
+		inputEvents.add (fromRoutePoint (route, value, clampPosition (offset)));
+	}
+}
+
+void EventPipeline::readRegisteredQueue (IParamValueQueue& queue, std::size_t index) noexcept
+{
+	const RegisteredParam& param = registry->entry (index);
+	const int32 n = takeFromBudget (queue);
+	for (int32 p = 0; p < n; ++p)
+	{
+		int32 offset = 0;
+		ParamValue rawValue = 0.0;
+		if (queue.getPoint (p, offset, rawValue) != kResultOk)
+			continue;
+		const double value = clampUnit (rawValue);
+		const std::int32_t position = clampPosition (offset);
+
+		switch (param.delivery)
+		{
+			case ParamDelivery::PerBlock:
+				if (position >= blockPosition[index])
+				{
+					blockPosition[index] = position;
+					blockValue[index] = value;
+				}
+				continue;
+			case ParamDelivery::Trigger:
+			{
+				const double previous = previousValue[index];
+				previousValue[index] = value;
+				if (!(previous <= 0.5 && value > 0.5))
+					continue;
+				break;
+			}
+			case ParamDelivery::SampleAccurate:
+			case ParamDelivery::Resetting: break;
+		}
+		if (changeCount < kMaxParamChanges)
+			changes[changeCount++] = {position, param.id, value, param.delivery, changeSequence++};
+	}
+}
+
+void EventPipeline::sortParamChanges () noexcept
+{
+	std::sort (changes, changes + changeCount, [] (const ParamChange& a, const ParamChange& b) {
+		if (a.sampleOffset != b.sampleOffset)
+			return a.sampleOffset < b.sampleOffset;
+		return a.sequence < b.sequence;
+	});
+}
+
+void EventPipeline::dispatchBlockParams () noexcept
+{
+	for (std::size_t i = 0; i < registry->count (); ++i)
+		if (blockPosition[i] != -1)
+			dispatcher->blockParamChanged (registry->entry (i).id, blockValue[i]);
+}
+
+void EventPipeline::applyChange (const ParamChange& c, bool timed) noexcept
+{
+	changeOffset = timed ? c.sampleOffset : -1;
+	switch (c.delivery)
+	{
+		case ParamDelivery::SampleAccurate: dispatcher->paramChanged (c.paramId, c.value, c.sampleOffset); break;
+		case ParamDelivery::Resetting: dispatcher->resettingParamChanged (c.paramId, c.value, c.sampleOffset); break;
+		case ParamDelivery::Trigger: dispatcher->triggerFired (c.paramId, c.sampleOffset); break;
+		case ParamDelivery::PerBlock: break;
+	}
+	changeOffset = -1;
+}
+
+bool EventPipeline::nextEvent (MidiEvent& out) noexcept
+{
+	const bool eventLeft = readCursor < inputEvents.size ();
+	while (changeCursor < changeCount)
+	{
+		const ParamChange& c = changes[changeCursor];
+		if (eventLeft && inputEvents[readCursor].sampleOffset < c.sampleOffset)
+			break;
+		++changeCursor;
+		applyChange (c, true);
+	}
+	if (!eventLeft)
+		return false;
+	out = inputEvents[readCursor++];
+	return true;
+}
+
+void EventPipeline::emit (MidiEvent e) noexcept
+{
+	if (static_cast<std::uint8_t> (e.type) > kLastMidiEventType || blockLength <= 0)
+		return;
+	e.sampleOffset = std::clamp (e.sampleOffset, 0, blockLength - 1);
+	e.channel = std::min (e.channel, kMaxChannel);
+	switch (e.type)
+	{
+		case MidiEventType::NoteOff:
+		case MidiEventType::NoteOn:
+		case MidiEventType::PolyPressure:
+		case MidiEventType::ControlChange:
+			e.data1 = std::min<std::uint16_t> (e.data1, 127);
+			e.data2 = std::min<std::uint16_t> (e.data2, 127);
+			break;
+		case MidiEventType::ProgramChange:
+		case MidiEventType::ChannelPressure:
+			e.data1 = std::min<std::uint16_t> (e.data1, 127);
+			e.data2 = 0;
+			break;
+		case MidiEventType::PitchBend:
+			e.data1 = std::min<std::uint16_t> (e.data1, 16383);
+			e.data2 = 0;
+			break;
+	}
+	e.origin = kOriginEventList;
+	outputEvents.add (e);
+}
+
+void EventPipeline::finishBlock (ProcessData& data) noexcept
+{
+	while (changeCursor < changeCount)
+		applyChange (changes[changeCursor++], true);
+
+	if (data.outputEvents)
+	{
+		outputEvents.sort ();
+		for (std::size_t i = 0; i < outputEvents.size (); ++i)
+		{
+			Event hostEvent = toHostEvent (outputEvents[i]);
+			data.outputEvents->addEvent (hostEvent);
+		}
+	}
+	outputEvents.clear ();
+}
+
+void EventPipeline::parameterOnlyBlock (ProcessData& data, ParamRegistry& reg, IParamDispatcher& disp) noexcept
+{
+	gatherBlock (data, reg, disp);
+	inputEvents.clear ();
+	readCursor = 0;
+	while (changeCursor < changeCount)
+		applyChange (changes[changeCursor++], false);
+	outputEvents.clear ();
+}
+
+} // namespace zek

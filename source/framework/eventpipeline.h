@@ -1,0 +1,82 @@
+// Turns one host block into a single sample-ordered MIDI stream for the product,
+// applies host parameter changes at their positions while the product reads that
+// stream, and hands the product's output back to the host. Everything lives in
+// fixed arrays inside the processor object: a block never allocates.
+#pragma once
+
+#include "ccmap.h"
+#include "eventlist.h"
+#include "iparamdispatcher.h"
+#include "paramregistry.h"
+
+#include "pluginterfaces/vst/ivstaudioprocessor.h"
+#include "pluginterfaces/vst/ivstevents.h"
+#include "pluginterfaces/vst/ivstparameterchanges.h"
+
+namespace zek {
+
+class EventPipeline
+{
+public:
+	/** Starts a block: gathers events, MIDI-carrying parameters and timed parameter changes. */
+	void gatherBlock (Steinberg::Vst::ProcessData& data, ParamRegistry& registry,
+	                  IParamDispatcher& dispatcher) noexcept;
+
+	/** The next input event in order, after applying the parameter changes due before it;
+	    false (with every remaining change applied) when no event is left. */
+	bool nextEvent (MidiEvent& out) noexcept;
+
+	/** Appends a product event to the output, limited to the block and to valid MIDI. */
+	void emit (MidiEvent event) noexcept;
+
+	/** Ends a block: applies the changes left and writes the output to the host. */
+	void finishBlock (Steinberg::Vst::ProcessData& data) noexcept;
+
+	/** Used instead of the three steps above for a block without samples. */
+	void parameterOnlyBlock (Steinberg::Vst::ProcessData& data, ParamRegistry& registry,
+	                         IParamDispatcher& dispatcher) noexcept;
+
+	std::int32_t numSamples () const noexcept { return blockLength; }
+	/** Position of the parameter change being applied; -1 when none is. */
+	std::int32_t currentChangeOffset () const noexcept { return changeOffset; }
+
+	CcMapExchange& ccMap () noexcept { return ccMaps; }
+
+private:
+	void readHostEvents (Steinberg::Vst::IEventList& events) noexcept;
+	void prepareScratch () noexcept;
+	void readParameterChanges (Steinberg::Vst::IParameterChanges& changes) noexcept;
+	void readRouteQueue (Steinberg::Vst::IParamValueQueue& queue, MidiRoute route) noexcept;
+	void readRegisteredQueue (Steinberg::Vst::IParamValueQueue& queue, std::size_t index) noexcept;
+	void sortParamChanges () noexcept;
+	void dispatchBlockParams () noexcept;
+	void applyChange (const ParamChange& change, bool timed) noexcept;
+	std::int32_t takeFromBudget (Steinberg::Vst::IParamValueQueue& queue) noexcept;
+	std::int32_t clampPosition (std::int32_t offset) const noexcept;
+
+	EventList inputEvents;
+	std::size_t readCursor = 0;
+	EventList outputEvents;
+
+	ParamChange changes[kMaxParamChanges] {};
+	std::size_t changeCount = 0;
+	std::size_t changeCursor = 0;
+	std::uint16_t changeSequence = 0;
+	std::int32_t pointBudget = 0;
+
+	std::int32_t blockLength = 0;
+	std::int32_t changeOffset = -1;
+
+	ParamRegistry* registry = nullptr;
+	IParamDispatcher* dispatcher = nullptr;
+
+	// Per-parameter scratch, indexed like the registry.
+	double previousValue[kMaxRegisteredParams] {};
+	double blockValue[kMaxRegisteredParams] {};
+	std::int32_t blockPosition[kMaxRegisteredParams] {};
+	std::size_t scratchPrepared = 0;
+
+	CcMapExchange ccMaps;
+};
+
+} // namespace zek

@@ -1,0 +1,54 @@
+// The processor's registered product parameters: ID, delivery and current
+// normalized value of each, in registration order.
+#pragma once
+
+#include "capacities.h"
+#include "paramdescriptor.h"
+
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+
+namespace zek {
+
+struct RegisteredParam
+{
+	std::uint32_t id;
+	ParamDelivery delivery;
+	double defaultNormalized;
+};
+
+class ParamRegistry
+{
+public:
+	static constexpr int kNotFound = -1;
+
+	/** Registers records in order; stops at the first refused one and returns false. */
+	bool registerDescriptors (const ParamDescriptor* table, std::size_t count) noexcept;
+
+	std::size_t count () const noexcept { return entryCount; }
+	const RegisteredParam& entry (std::size_t index) const noexcept { return entries[index]; }
+	int indexOf (std::uint32_t id) const noexcept;
+
+	// Values are read and written by the audio thread and by a state load on another
+	// thread, so each one is an atomic word of its own.
+	double value (std::size_t index) const noexcept { return currentValues[index].load (std::memory_order_relaxed); }
+	void setValue (std::size_t index, double normalized) noexcept
+	{
+		currentValues[index].store (normalized, std::memory_order_relaxed);
+	}
+
+	bool acceptsParams = false;
+	bool acceptsResettingParams = false;
+	bool acceptsTriggers = false;
+
+private:
+	bool accepts (const ParamDescriptor& descriptor) const noexcept;
+
+	RegisteredParam entries[kMaxRegisteredParams] {};
+	std::size_t entryCount = 0;
+	std::atomic<double> currentValues[kMaxRegisteredParams] {};
+	static_assert (std::atomic<double>::is_always_lock_free, "parameter values cross threads without locks");
+};
+
+} // namespace zek

@@ -1,0 +1,61 @@
+// The product's rule for the target controller. On MIDI channel 1 a new value
+// does not jump: the output walks toward it by `stepAmount` values every
+// `intervalSamples`, with a cadence that runs on across blocks. On channel 2 the
+// value goes out at once, as channel 1. Everything else passes through.
+#pragma once
+
+#include "source/framework/eventpipeline.h"
+
+#include <cstdint>
+
+namespace qen::lumbra {
+
+class CcSmoother
+{
+public:
+	CcSmoother () noexcept;
+
+	/** Consumes one block's events in order and emits the output. */
+	void processBlock (zek::EventPipeline& pipeline) noexcept;
+	/** Runs the ramp over the samples from the cursor up to and including `position`. */
+	void advanceTo (std::int32_t position, zek::EventPipeline& pipeline) noexcept;
+	/** Forgets the ramp and the last value sent. */
+	void reset () noexcept;
+
+	void setTargetCc (std::int32_t controller) noexcept { targetCc = controller; }
+	void setIntervalMs (std::int32_t milliseconds) noexcept;
+	void setStepAmount (std::int32_t amount) noexcept { stepAmount = amount; }
+	void setSampleRate (double rate) noexcept;
+
+	std::int32_t getTargetCc () const noexcept { return targetCc; }
+	std::int32_t getIntervalMs () const noexcept { return intervalMs; }
+	std::int32_t getStepAmount () const noexcept { return stepAmount; }
+	std::int32_t getIntervalSamples () const noexcept { return intervalSamples; }
+	bool isMoving () const noexcept { return moving; }
+	std::uint8_t getCurrentValue () const noexcept { return currentValue; }
+
+private:
+	void handleTargetValue (const zek::MidiEvent& event, zek::EventPipeline& pipeline) noexcept;
+	void takeStep (std::int32_t position, zek::EventPipeline& pipeline) noexcept;
+	void updateIntervalSamples () noexcept;
+
+	// Product values.
+	std::int32_t targetCc = 11;
+	std::int32_t intervalMs = 3;
+	std::int32_t stepAmount = 1;
+	std::int32_t intervalSamples = 0;
+	double sampleRate = 44100.0;
+
+	// Smoother state.
+	std::uint8_t currentValue = 0;
+	std::uint8_t targetValue = 0;
+	std::int32_t sampleCounter = 0;
+	std::int32_t samplesPerStep = 0;
+	std::int8_t direction = 0;
+	bool moving = false;
+	bool initialised = false;
+
+	std::int32_t cursor = 0; ///< first sample of the block not yet processed
+};
+
+} // namespace qen::lumbra

@@ -1,0 +1,41 @@
+// Module entry and the class factory of the plug-in.
+#include "lumbraids.h"
+#include "lumbraprocessor.h"
+#include "lumbraversion.h"
+
+#include "source/sdk/moduleentry.h"
+#include "source/sdk/pluginfactory.h"
+
+namespace qen::lumbra {
+
+struct FactoryData
+{
+	static constexpr const Steinberg::char8* vendor = kVendor;
+	static constexpr const Steinberg::char8* url = "";
+	static constexpr const Steinberg::char8* email = "";
+	static constexpr Steinberg::int32 flags = Steinberg::PFactoryInfo::kUnicode;
+	static const Steinberg::FactoryClassEntry classes[1];
+};
+
+const Steinberg::FactoryClassEntry FactoryData::classes[1] = {
+	{kProcessorUID, Steinberg::PClassInfo::kManyInstances, "Audio Module Class", "qen Lumbra",
+	 Steinberg::Vst::kDistributable, "Fx", "", kVersion, kSdkVersion, &LumbraProcessor::createInstance,
+	 nullptr},
+};
+
+} // namespace qen::lumbra
+
+bool InitModule ()
+{
+	return true;
+}
+
+bool DeinitModule ()
+{
+	return true;
+}
+
+extern "C" SMTG_EXPORT_SYMBOL Steinberg::IPluginFactory* PLUGIN_API GetPluginFactory ()
+{
+	return &Steinberg::PluginFactory<qen::lumbra::FactoryData>::instance ();
+}

@@ -1,0 +1,62 @@
+#include "lumbraprocessor.h"
+
+#include "lumbraids.h"
+#include "lumbraparams.h"
+
+#include <new>
+
+namespace qen::lumbra {
+
+LumbraProcessor::LumbraProcessor () : PluginBase (kControllerUID)
+{
+	registry.registerDescriptors (kParamDescriptors, kParamCount);
+	smoother.setTargetCc (static_cast<std::int32_t> (kParamDescriptors[0].defaultValue));
+	smoother.setIntervalMs (static_cast<std::int32_t> (kParamDescriptors[1].defaultValue));
+	smoother.setStepAmount (static_cast<std::int32_t> (kParamDescriptors[2].defaultValue));
+}
+
+LumbraProcessor::~LumbraProcessor () = default;
+
+Steinberg::FUnknown* LumbraProcessor::createInstance (void* /*context*/)
+{
+	try
+	{
+		auto* processor = new (std::nothrow) LumbraProcessor;
+		return processor ? static_cast<Steinberg::Vst::IAudioProcessor*> (processor) : nullptr;
+	}
+	catch (...)
+	{
+		return nullptr;
+	}
+}
+
+void LumbraProcessor::processEvents (zek::EventPipeline& events) noexcept
+{
+	smoother.processBlock (events);
+}
+
+void LumbraProcessor::onParamChanged (std::uint32_t id, double normalized) noexcept
+{
+	// The ramp runs under the old settings up to and including the change's sample.
+	if (pipeline.currentChangeOffset () >= 0)
+		smoother.advanceTo (pipeline.currentChangeOffset (), pipeline);
+	switch (id)
+	{
+		case kTargetCcId: smoother.setTargetCc (zek::toPlain (kParamDescriptors[0], normalized)); break;
+		case kIntervalId: smoother.setIntervalMs (zek::toPlain (kParamDescriptors[1], normalized)); break;
+		case kStepId: smoother.setStepAmount (zek::toPlain (kParamDescriptors[2], normalized)); break;
+		default: break;
+	}
+}
+
+void LumbraProcessor::resetProcessing () noexcept
+{
+	smoother.reset ();
+}
+
+void LumbraProcessor::setSampleRate (double rate) noexcept
+{
+	smoother.setSampleRate (rate);
+}
+
+} // namespace qen::lumbra
