@@ -1,9 +1,8 @@
-// Module entry and the class factory of the plug-in.
+// The class factory of the plug-in.
 #include "lumbraids.h"
 #include "lumbraprocessor.h"
 #include "lumbraversion.h"
 
-#include "source/sdk/moduleentry.h"
 #include "source/sdk/pluginfactory.h"
 
 namespace qen::lumbra {
@@ -24,16 +23,6 @@ const Steinberg::FactoryClassEntry FactoryData::classes[1] = {
 };
 
 } // namespace qen::lumbra
-
-bool InitModule ()
-{
-	return true;
-}
-
-bool DeinitModule ()
-{
-	return true;
-}
 
 extern "C" SMTG_EXPORT_SYMBOL Steinberg::IPluginFactory* PLUGIN_API GetPluginFactory ()
 {
