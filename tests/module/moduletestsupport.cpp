@@ -1,0 +1,175 @@
+#include "moduletestsupport.h"
+
+#include "public.sdk/source/vst/hosting/hostclasses.h"
+
+#include <cstring>
+#include <memory>
+#include <ostream>
+
+namespace moduletest {
+
+using namespace Steinberg;
+using namespace Steinberg::Vst;
+
+namespace {
+
+std::unique_ptr<hostkit::PluginModule>& loaded ()
+{
+	static std::unique_ptr<hostkit::PluginModule> instance;
+	return instance;
+}
+
+HostApplication& hostContext ()
+{
+	static HostApplication host;
+	return host;
+}
+
+int valueOf (const Event& e)
+{
+	switch (e.type)
+	{
+		case Event::kNoteOnEvent: return static_cast<int> (e.noteOn.velocity * 127.0f + 0.5f);
+		case Event::kNoteOffEvent: return static_cast<int> (e.noteOff.velocity * 127.0f + 0.5f);
+		case Event::kPolyPressureEvent: return static_cast<int> (e.polyPressure.pressure * 127.0f + 0.5f);
+		case Event::kLegacyMIDICCOutEvent: return e.midiCCOut.value;
+		default: return -1;
+	}
+}
+
+int keyOf (const Event& e)
+{
+	switch (e.type)
+	{
+		case Event::kNoteOnEvent: return e.noteOn.pitch;
+		case Event::kNoteOffEvent: return e.noteOff.pitch;
+		case Event::kPolyPressureEvent: return e.polyPressure.pitch;
+		case Event::kLegacyMIDICCOutEvent: return e.midiCCOut.controlNumber;
+		default: return -1;
+	}
+}
+
+int channelOf (const Event& e)
+{
+	switch (e.type)
+	{
+		case Event::kNoteOnEvent: return e.noteOn.channel;
+		case Event::kNoteOffEvent: return e.noteOff.channel;
+		case Event::kPolyPressureEvent: return e.polyPressure.channel;
+		case Event::kLegacyMIDICCOutEvent: return e.midiCCOut.channel;
+		default: return -1;
+	}
+}
+
+} // namespace
+
+hostkit::PluginModule& module ()
+{
+	auto& instance = loaded ();
+	if (!instance)
+	{
+		std::string error;
+		instance = hostkit::PluginModule::load (LUMBRA_BUNDLE_PATH, error);
+		if (!instance)
+			throw std::runtime_error (error);
+	}
+	return *instance;
+}
+
+TUID& processorClassId ()
+{
+	static TUID cid {};
+	static bool found = false;
+	if (!found)
+	{
+		IPluginFactory* factory = module ().factory ();
+		for (int32 i = 0; i < factory->countClasses (); ++i)
+		{
+			PClassInfo info;
+			if (factory->getClassInfo (i, &info) == kResultOk &&
+			    std::strcmp (info.category, kVstAudioEffectClass) == 0)
+			{
+				std::memcpy (cid, info.cid, sizeof (TUID));
+				found = true;
+			}
+		}
+	}
+	return cid;
+}
+
+Processor::Processor (double sampleRate, int32 maxBlock)
+{
+	IComponent* created = nullptr;
+	module ().factory ()->createInstance (processorClassId (), IComponent::iid,
+	                                       reinterpret_cast<void**> (&created));
+	if (!created)
+		throw std::runtime_error ("the factory created no processor");
+	component = owned (created);
+	component->initialize (&hostContext ());
+	audio = FUnknownPtr<IAudioProcessor> (component);
+	ProcessSetup setup {kRealtime, kSample32, maxBlock, sampleRate};
+	audio->setupProcessing (setup);
+	component->setActive (true);
+	audio->setProcessing (true);
+}
+
+Processor::~Processor ()
+{
+	audio->setProcessing (false);
+	component->setActive (false);
+	component->terminate ();
+}
+
+bool TimedEvent::operator== (const TimedEvent& o) const
+{
+	return position == o.position && type == o.type && channel == o.channel && data1 == o.data1 &&
+	       data2 == o.data2;
+}
+
+std::ostream& operator<< (std::ostream& os, const TimedEvent& e)
+{
+	return os << "{at " << e.position << " type " << e.type << " ch " << e.channel << " " << e.data1
+	          << "=" << e.data2 << "}";
+}
+
+TimedInput paramAt (std::int64_t position, ParamID id, double value)
+{
+	return {position, true, id, value, {}};
+}
+
+TimedInput eventAt (std::int64_t position, Event event)
+{
+	return {position, false, 0, 0.0, event};
+}
+
+std::vector<TimedEvent> runBlocks (IAudioProcessor& processor, const std::vector<TimedInput>& inputs,
+                                   std::int64_t total, int32 blockSize)
+{
+	hostkit::ProcessBlock block (blockSize);
+	std::vector<TimedEvent> out;
+	for (std::int64_t start = 0; start < total; start += blockSize)
+	{
+		const auto length = static_cast<int32> (std::min<std::int64_t> (blockSize, total - start));
+		ProcessData& data = block.prepare (length);
+		for (const TimedInput& in : inputs)
+		{
+			if (in.position < start || in.position >= start + length)
+				continue;
+			const auto offset = static_cast<int32> (in.position - start);
+			if (in.isParam)
+				block.inputChanges.add (in.id, offset, in.value);
+			else
+			{
+				Event e = in.event;
+				e.sampleOffset = offset;
+				block.inputEvents.addEvent (e);
+			}
+		}
+		processor.process (data);
+		for (const Event& e : block.outputEvents.all ())
+			out.push_back ({start + e.sampleOffset, e.type, channelOf (e), keyOf (e), valueOf (e)});
+	}
+	return out;
+}
+
+} // namespace moduletest

@@ -1,0 +1,72 @@
+// Loads the built bundle once per test program and creates processors from it,
+// exactly as a host does: through the exported functions and the factory only.
+#pragma once
+
+#include "hostkit/pluginmodule.h"
+#include "hostkit/processbuffers.h"
+
+#include "pluginterfaces/base/funknown.h"
+#include "pluginterfaces/vst/ivstaudioprocessor.h"
+#include "pluginterfaces/vst/ivstcomponent.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace moduletest {
+
+/** The class IDs the module's factory reports, by category. */
+Steinberg::TUID& processorClassId ();
+
+/** The loaded module; loaded at first use, unloaded when the program ends. */
+hostkit::PluginModule& module ();
+
+/** A processor created, initialised and set up at 48 kHz, active, as a host prepares one. */
+struct Processor
+{
+	explicit Processor (double sampleRate = 48000.0, Steinberg::int32 maxBlock = 4096);
+	~Processor ();
+
+	Steinberg::IPtr<Steinberg::Vst::IComponent> component;
+	Steinberg::IPtr<Steinberg::Vst::IAudioProcessor> audio;
+};
+
+/** One output event with its position in the whole run rather than in its block. */
+struct TimedEvent
+{
+	std::int64_t position;
+	Steinberg::uint16 type;
+	int channel;
+	int data1; ///< pitch or controller number
+	int data2; ///< 7-bit velocity or value
+	bool operator== (const TimedEvent& other) const;
+};
+std::ostream& operator<< (std::ostream& os, const TimedEvent& e);
+
+/** One input of a run: a parameter point or a host event, at a position in the whole run. */
+struct TimedInput
+{
+	std::int64_t position;
+	bool isParam;
+	Steinberg::Vst::ParamID id;
+	double value;
+	Steinberg::Vst::Event event;
+};
+
+TimedInput paramAt (std::int64_t position, Steinberg::Vst::ParamID id, double value);
+TimedInput eventAt (std::int64_t position, Steinberg::Vst::Event event);
+
+/** Feeds the inputs through `total` samples cut into blocks of `blockSize`. */
+std::vector<TimedEvent> runBlocks (Steinberg::Vst::IAudioProcessor& processor,
+                                   const std::vector<TimedInput>& inputs, std::int64_t total,
+                                   Steinberg::int32 blockSize);
+
+/** The hidden parameter that carries a controller on a channel (both 0-based). */
+constexpr Steinberg::Vst::ParamID thruId (int controller, int channel)
+{
+	return static_cast<Steinberg::Vst::ParamID> (0x20000 + controller * 16 + channel);
+}
+
+} // namespace moduletest

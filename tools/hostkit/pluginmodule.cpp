@@ -1,0 +1,154 @@
+#include "pluginmodule.h"
+
+#include <sys/stat.h>
+
+#if defined(_WIN32)
+#include <windows.h>
+#else
+#include <dlfcn.h>
+#endif
+
+namespace hostkit {
+
+namespace {
+
+using GetFactoryProc = Steinberg::IPluginFactory* (PLUGIN_API*) ();
+
+#if defined(_WIN32)
+using EntryProc = bool (PLUGIN_API*) ();
+constexpr const char* kEntryName = "InitDll";
+constexpr const char* kExitName = "ExitDll";
+constexpr const char* kArchFolder = "x86_64-win";
+constexpr const char* kModuleSuffix = ".vst3";
+#else
+using EntryProc = bool (PLUGIN_API*) (void*);
+constexpr const char* kEntryName = "ModuleEntry";
+constexpr const char* kExitName = "ModuleExit";
+constexpr const char* kArchFolder = "x86_64-linux";
+constexpr const char* kModuleSuffix = ".so";
+#endif
+using ExitProc = bool (PLUGIN_API*) ();
+
+bool isDirectory (const std::string& path)
+{
+	struct stat info {};
+	return stat (path.c_str (), &info) == 0 && S_ISDIR (info.st_mode);
+}
+
+std::string stem (const std::string& bundle)
+{
+	std::string name = bundle;
+	while (!name.empty () && (name.back () == '/' || name.back () == '\\'))
+		name.pop_back ();
+	const auto slash = name.find_last_of ("/\\");
+	if (slash != std::string::npos)
+		name = name.substr (slash + 1);
+	const auto dot = name.rfind ('.');
+	return dot == std::string::npos ? name : name.substr (0, dot);
+}
+
+void* openLibrary (const std::string& file, std::string& error)
+{
+#if defined(_WIN32)
+	const int length = MultiByteToWideChar (CP_UTF8, 0, file.c_str (), -1, nullptr, 0);
+	std::wstring wide (static_cast<std::size_t> (length > 0 ? length : 1), L'\0');
+	MultiByteToWideChar (CP_UTF8, 0, file.c_str (), -1, wide.data (), length);
+	HMODULE library = LoadLibraryW (wide.c_str ());
+	if (!library)
+		error = "cannot load " + file + " (error " + std::to_string (GetLastError ()) + ")";
+	return reinterpret_cast<void*> (library);
+#else
+	void* library = dlopen (file.c_str (), RTLD_NOW | RTLD_LOCAL);
+	if (!library)
+	{
+		const char* reason = dlerror ();
+		error = "cannot load " + file + ": " + (reason ? reason : "unknown reason");
+	}
+	return library;
+#endif
+}
+
+void closeLibrary (void* library)
+{
+#if defined(_WIN32)
+	FreeLibrary (reinterpret_cast<HMODULE> (library));
+#else
+	dlclose (library);
+#endif
+}
+
+} // namespace
+
+std::string PluginModule::binaryInBundle (const std::string& bundle)
+{
+	std::string base = bundle;
+	while (!base.empty () && (base.back () == '/' || base.back () == '\\'))
+		base.pop_back ();
+	return base + "/Contents/" + kArchFolder + "/" + stem (bundle) + kModuleSuffix;
+}
+
+void* PluginModule::symbol (const char* name) const
+{
+#if defined(_WIN32)
+	return reinterpret_cast<void*> (GetProcAddress (reinterpret_cast<HMODULE> (library), name));
+#else
+	return dlsym (library, name);
+#endif
+}
+
+std::unique_ptr<PluginModule> PluginModule::load (const std::string& path, std::string& error)
+{
+	const std::string file = isDirectory (path) ? binaryInBundle (path) : path;
+	void* library = openLibrary (file, error);
+	if (!library)
+		return nullptr;
+	std::unique_ptr<PluginModule> module (new PluginModule (library));
+
+	if (!module->symbol (kEntryName) || !module->symbol (kExitName))
+	{
+		error = file + " has no " + kEntryName + "/" + kExitName + " entry functions";
+		return nullptr;
+	}
+	if (!module->callEntry ())
+	{
+		error = file + ": " + kEntryName + " failed";
+		return nullptr;
+	}
+	auto getFactory = reinterpret_cast<GetFactoryProc> (module->symbol ("GetPluginFactory"));
+	module->pluginFactory = getFactory ? getFactory () : nullptr;
+	if (!module->pluginFactory)
+	{
+		error = file + " offers no plug-in factory";
+		return nullptr;
+	}
+	return module;
+}
+
+bool PluginModule::callEntry ()
+{
+	auto entry = reinterpret_cast<EntryProc> (symbol (kEntryName));
+#if defined(_WIN32)
+	const bool ok = entry && entry ();
+#else
+	const bool ok = entry && entry (library);
+#endif
+	if (ok)
+		++openEntries;
+	return ok;
+}
+
+bool PluginModule::callExit ()
+{
+	auto exitModule = reinterpret_cast<ExitProc> (symbol (kExitName));
+	--openEntries;
+	return exitModule && exitModule ();
+}
+
+PluginModule::~PluginModule ()
+{
+	while (openEntries > 0)
+		callExit ();
+	closeLibrary (library);
+}
+
+} // namespace hostkit

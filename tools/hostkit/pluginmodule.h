@@ -1,0 +1,45 @@
+// Loads a VST 3 module the way a host does: the library, its entry function,
+// the factory; and on the way out the exit function and the unload.
+#pragma once
+
+#include "pluginterfaces/base/ipluginbase.h"
+
+#include <memory>
+#include <string>
+
+namespace hostkit {
+
+class PluginModule
+{
+public:
+	/** Loads a bundle folder (…/name.vst3 with Contents/<arch>/name.<ext>) or a module
+	    file, calls its entry function and takes its factory. Null, with `error` set, on failure. */
+	static std::unique_ptr<PluginModule> load (const std::string& path, std::string& error);
+
+	/** Calls the exit function (if the entry was not matched yet) and unloads the library. */
+	~PluginModule ();
+
+	PluginModule (const PluginModule&) = delete;
+	PluginModule& operator= (const PluginModule&) = delete;
+
+	Steinberg::IPluginFactory* factory () const { return pluginFactory; }
+
+	/** The module's own entry and exit functions, for hosts that check their answers. */
+	bool callEntry ();
+	bool callExit ();
+
+	/** A symbol the module exports, or null. */
+	void* symbol (const char* name) const;
+
+	/** The file of the module inside a bundle folder, for this platform. */
+	static std::string binaryInBundle (const std::string& bundle);
+
+private:
+	explicit PluginModule (void* library) : library (library) {}
+
+	void* library = nullptr;
+	Steinberg::IPluginFactory* pluginFactory = nullptr;
+	int openEntries = 0;
+};
+
+} // namespace hostkit

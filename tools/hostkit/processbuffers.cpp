@@ -1,0 +1,179 @@
+#include "processbuffers.h"
+
+#include <algorithm>
+
+namespace hostkit {
+
+using namespace Steinberg;
+using namespace Steinberg::Vst;
+
+namespace {
+
+template <typename Interface, typename Self>
+tresult answerQuery (Self* self, const TUID iid, void** obj)
+{
+	if (!obj)
+		return kInvalidArgument;
+	if (FUnknownPrivate::iidEqual (iid, FUnknown::iid) || FUnknownPrivate::iidEqual (iid, Interface::iid))
+	{
+		*obj = static_cast<Interface*> (self);
+		return kResultOk;
+	}
+	*obj = nullptr;
+	return kNoInterface;
+}
+
+} // namespace
+
+int32 PLUGIN_API HostEventList::getEventCount ()
+{
+	return static_cast<int32> (events.size ());
+}
+
+tresult PLUGIN_API HostEventList::getEvent (int32 index, Event& e)
+{
+	if (index < 0 || index >= getEventCount ())
+		return kInvalidArgument;
+	e = events[static_cast<std::size_t> (index)];
+	return kResultOk;
+}
+
+tresult PLUGIN_API HostEventList::addEvent (Event& e)
+{
+	events.push_back (e);
+	return kResultOk;
+}
+
+tresult PLUGIN_API HostEventList::queryInterface (const TUID iid, void** obj)
+{
+	return answerQuery<IEventList> (this, iid, obj);
+}
+
+int32 PLUGIN_API HostParamValueQueue::getPointCount ()
+{
+	return static_cast<int32> (points.size ());
+}
+
+tresult PLUGIN_API HostParamValueQueue::getPoint (int32 index, int32& sampleOffset, ParamValue& value)
+{
+	if (index < 0 || index >= getPointCount ())
+		return kInvalidArgument;
+	sampleOffset = points[static_cast<std::size_t> (index)].offset;
+	value = points[static_cast<std::size_t> (index)].value;
+	return kResultOk;
+}
+
+tresult PLUGIN_API HostParamValueQueue::addPoint (int32 sampleOffset, ParamValue value, int32& index)
+{
+	index = getPointCount ();
+	points.push_back ({sampleOffset, value});
+	return kResultOk;
+}
+
+tresult PLUGIN_API HostParamValueQueue::queryInterface (const TUID iid, void** obj)
+{
+	return answerQuery<IParamValueQueue> (this, iid, obj);
+}
+
+int32 PLUGIN_API HostParameterChanges::getParameterCount ()
+{
+	return static_cast<int32> (queues.size ());
+}
+
+IParamValueQueue* PLUGIN_API HostParameterChanges::getParameterData (int32 index)
+{
+	if (index < 0 || index >= getParameterCount ())
+		return nullptr;
+	return &queues[static_cast<std::size_t> (index)];
+}
+
+IParamValueQueue* PLUGIN_API HostParameterChanges::addParameterData (const ParamID& id, int32& index)
+{
+	for (std::size_t i = 0; i < queues.size (); ++i)
+	{
+		if (queues[i].getParameterId () == id)
+		{
+			index = static_cast<int32> (i);
+			return &queues[i];
+		}
+	}
+	index = getParameterCount ();
+	queues.emplace_back (id);
+	return &queues.back ();
+}
+
+tresult PLUGIN_API HostParameterChanges::queryInterface (const TUID iid, void** obj)
+{
+	return answerQuery<IParameterChanges> (this, iid, obj);
+}
+
+void HostParameterChanges::add (ParamID id, int32 sampleOffset, ParamValue value)
+{
+	int32 index = 0;
+	int32 pointIndex = 0;
+	addParameterData (id, index)->addPoint (sampleOffset, value, pointIndex);
+}
+
+ProcessBlock::ProcessBlock (int32 maxSamples)
+{
+	for (int c = 0; c < 2; ++c)
+	{
+		input[c].assign (static_cast<std::size_t> (std::max (maxSamples, 1)), 0.0f);
+		output[c].assign (static_cast<std::size_t> (std::max (maxSamples, 1)), 0.0f);
+		inputChannels[c] = input[c].data ();
+		outputChannels[c] = output[c].data ();
+	}
+	inputBus.numChannels = 2;
+	inputBus.channelBuffers32 = inputChannels;
+	outputBus.numChannels = 2;
+	outputBus.channelBuffers32 = outputChannels;
+
+	data.processMode = kRealtime;
+	data.symbolicSampleSize = kSample32;
+	data.numInputs = 1;
+	data.numOutputs = 1;
+	data.inputs = &inputBus;
+	data.outputs = &outputBus;
+	data.inputEvents = &inputEvents;
+	data.outputEvents = &outputEvents;
+	data.inputParameterChanges = &inputChanges;
+}
+
+ProcessData& ProcessBlock::prepare (int32 numSamples)
+{
+	inputEvents.clear ();
+	outputEvents.clear ();
+	inputChanges.clear ();
+	for (auto& channel : output)
+		std::fill (channel.begin (), channel.end (), 0.0f);
+	inputBus.silenceFlags = 0;
+	outputBus.silenceFlags = 0;
+	data.numSamples = numSamples;
+	return data;
+}
+
+Event noteOn (int32 offset, int16 channel, int16 pitch, float velocity)
+{
+	Event e {};
+	e.type = Event::kNoteOnEvent;
+	e.sampleOffset = offset;
+	e.noteOn.channel = channel;
+	e.noteOn.pitch = pitch;
+	e.noteOn.velocity = velocity;
+	e.noteOn.noteId = -1;
+	return e;
+}
+
+Event noteOff (int32 offset, int16 channel, int16 pitch, float velocity)
+{
+	Event e {};
+	e.type = Event::kNoteOffEvent;
+	e.sampleOffset = offset;
+	e.noteOff.channel = channel;
+	e.noteOff.pitch = pitch;
+	e.noteOff.velocity = velocity;
+	e.noteOff.noteId = -1;
+	return e;
+}
+
+} // namespace hostkit
