@@ -81,7 +81,7 @@ MidiEvent fromRoutePoint (MidiRoute route, double value, std::int32_t sampleOffs
 Event toHostEvent (const MidiEvent& m) noexcept
 {
 	using namespace Steinberg::Vst;
-	Event e {};
+	Event e; // every field the host reads is set below
 	e.busIndex = 0;
 	e.sampleOffset = m.sampleOffset;
 	e.ppqPosition = 0;

@@ -1,6 +1,6 @@
 #include "eventlist.h"
 
-#include <algorithm>
+#include "stablesort.h"
 
 namespace zek {
 namespace {
@@ -8,14 +8,15 @@ namespace {
 constexpr std::uint16_t kAllSoundOff = 120;
 constexpr std::uint16_t kAllNotesOff = 123;
 
-bool comesBefore (const MidiEvent& a, const MidiEvent& b) noexcept
+// Positions are signed; the bias keeps their order as unsigned keys.
+struct PositionAndOrigin
 {
-	if (a.sampleOffset != b.sampleOffset)
-		return a.sampleOffset < b.sampleOffset;
-	if (a.origin != b.origin)
-		return a.origin < b.origin;
-	return a.sequence < b.sequence;
-}
+	std::uint64_t operator() (const MidiEvent& e) const noexcept
+	{
+		const auto position = static_cast<std::uint64_t> (static_cast<std::int64_t> (e.sampleOffset) + 0x80000000LL);
+		return position << 1 | (e.origin ? 1u : 0u);
+	}
+};
 
 } // namespace
 
@@ -27,11 +28,16 @@ bool mayUseReservedPlace (const MidiEvent& event) noexcept
 	       (event.data1 == kAllSoundOff || event.data1 == kAllNotesOff);
 }
 
-bool EventList::add (MidiEvent event) noexcept
+bool EventList::accepts (const MidiEvent& event) const noexcept
 {
 	if (count >= kMaxEvents)
 		return false;
-	if (count >= kMaxEvents - kReservedEventPlaces && !mayUseReservedPlace (event))
+	return count < kMaxEvents - kReservedEventPlaces || mayUseReservedPlace (event);
+}
+
+bool EventList::add (MidiEvent event) noexcept
+{
+	if (!accepts (event))
 		return false;
 	event.sequence = static_cast<std::uint16_t> (count);
 	events[count++] = event;
@@ -40,8 +46,7 @@ bool EventList::add (MidiEvent event) noexcept
 
 void EventList::sort () noexcept
 {
-	// std::sort works in place and never allocates (unlike std::stable_sort).
-	std::sort (events, events + count, comesBefore);
+	stableRadixSort (events, sortScratch, count, PositionAndOrigin {});
 }
 
 } // namespace zek

@@ -15,9 +15,11 @@ public:
 	    note-offs and the all-off controllers, so those still arrive when a block
 	    is flooded. The event's sequence becomes its place in the list. */
 	bool add (MidiEvent event) noexcept;
+	/** Whether an event of this kind would still be taken. */
+	bool accepts (const MidiEvent& event) const noexcept;
 
-	/** Orders by position, then origin, then sequence. Sequences are unique, so
-	    the order is total and an unstable in-place sort gives the same result. */
+	/** Orders by position, then origin, then sequence. The sequence is the order
+	    of adding, so a stable sort by position and origin gives exactly that order. */
 	void sort () noexcept;
 
 	void clear () noexcept { count = 0; }
@@ -26,6 +28,7 @@ public:
 
 private:
 	MidiEvent events[kMaxEvents] {};
+	MidiEvent sortScratch[kMaxEvents] {};
 	std::size_t count = 0;
 };
 

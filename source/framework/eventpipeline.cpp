@@ -1,6 +1,7 @@
 #include "eventpipeline.h"
 
 #include "eventconversion.h"
+#include "stablesort.h"
 
 #include <algorithm>
 
@@ -59,7 +60,7 @@ void EventPipeline::readHostEvents (IEventList& events) noexcept
 	const int32 count = std::min (events.getEventCount (), kMaxHostItemsRead);
 	for (int32 i = 0; i < count; ++i)
 	{
-		Event hostEvent {};
+		Event hostEvent; // filled by the host, read only when it says so
 		if (events.getEvent (i, hostEvent) != kResultOk)
 			continue;
 		if (hostEvent.type == Event::kLegacyMIDICCOutEvent)
@@ -118,6 +119,9 @@ void EventPipeline::readParameterChanges (IParameterChanges& hostChanges) noexce
 void EventPipeline::readRouteQueue (IParamValueQueue& queue, MidiRoute route) noexcept
 {
 	const int32 n = takeFromBudget (queue);
+	// A full list refuses every point of this route: no need to fetch them.
+	if (!inputEvents.accepts (fromRoutePoint (route, 0.0, 0)))
+		return;
 	for (int32 p = 0; p < n; ++p)
 	{
 		int32 offset = 0;
@@ -168,10 +172,9 @@ void EventPipeline::readRegisteredQueue (IParamValueQueue& queue, std::size_t in
 
 void EventPipeline::sortParamChanges () noexcept
 {
-	std::sort (changes, changes + changeCount, [] (const ParamChange& a, const ParamChange& b) {
-		if (a.sampleOffset != b.sampleOffset)
-			return a.sampleOffset < b.sampleOffset;
-		return a.sequence < b.sequence;
+	// Stable by position: the sequence is the order of arrival.
+	stableRadixSort (changes, changeScratch, changeCount, [] (const ParamChange& c) {
+		return static_cast<std::uint64_t> (static_cast<std::int64_t> (c.sampleOffset) + 0x80000000LL);
 	});
 }
 

@@ -59,6 +59,7 @@ private:
 	EventList outputEvents;
 
 	ParamChange changes[kMaxParamChanges] {};
+	ParamChange changeScratch[kMaxParamChanges] {};
 	std::size_t changeCount = 0;
 	std::size_t changeCursor = 0;
 	std::uint16_t changeSequence = 0;

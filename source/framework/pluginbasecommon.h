@@ -2,6 +2,7 @@
 // pipeline, the parameter registry, the processor state and the CC-map message.
 #pragma once
 
+#include "ccmapmessage.h"
 #include "eventpipeline.h"
 #include "iparamdispatcher.h"
 #include "paramregistry.h"
@@ -11,10 +12,6 @@
 #include <atomic>
 
 namespace zek {
-
-/** Message ID and attribute of the CC map the controller sends. */
-inline constexpr const char* kCcMapMessageId = "zek.cc.map";
-inline constexpr const char* kCcMapRowsAttribute = "rows";
 
 class PluginBaseCommon : public Steinberg::Vst::AudioEffect
 {
@@ -38,7 +35,12 @@ protected:
 	/** Sends every registered value through the dispatcher again, as it is now. */
 	void redispatchAll (IParamDispatcher& dispatcher) noexcept;
 	/** Takes the flag a state load leaves for the audio thread. */
-	bool takeFlushPending () noexcept { return flushPending.exchange (false, std::memory_order_acq_rel); }
+	bool takeFlushPending () noexcept
+	{
+		// Most blocks find the flag clear; only then is the exchange worth its cost.
+		return flushPending.load (std::memory_order_relaxed) &&
+		       flushPending.exchange (false, std::memory_order_acq_rel);
+	}
 
 	EventPipeline pipeline;
 	ParamRegistry registry;

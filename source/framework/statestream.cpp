@@ -1,42 +1,16 @@
 #include "statestream.h"
 
-#include <cstring>
+#include "littleendian.h"
 
 namespace zek {
 
 using namespace Steinberg;
+using le::loadDouble;
+using le::loadU32;
+using le::storeDouble;
+using le::storeU32;
 
 namespace {
-
-std::uint32_t loadU32 (const unsigned char* b) noexcept
-{
-	return static_cast<std::uint32_t> (b[0]) | static_cast<std::uint32_t> (b[1]) << 8 |
-	       static_cast<std::uint32_t> (b[2]) << 16 | static_cast<std::uint32_t> (b[3]) << 24;
-}
-
-void storeU32 (unsigned char* b, std::uint32_t v) noexcept
-{
-	for (int i = 0; i < 4; ++i)
-		b[i] = static_cast<unsigned char> (v >> (8 * i));
-}
-
-double loadDouble (const unsigned char* b) noexcept
-{
-	std::uint64_t bits = 0;
-	for (int i = 7; i >= 0; --i)
-		bits = bits << 8 | b[i];
-	double value;
-	std::memcpy (&value, &bits, sizeof value);
-	return value;
-}
-
-void storeDouble (unsigned char* b, double value) noexcept
-{
-	std::uint64_t bits;
-	std::memcpy (&bits, &value, sizeof bits);
-	for (int i = 0; i < 8; ++i)
-		b[i] = static_cast<unsigned char> (bits >> (8 * i));
-}
 
 bool writeAll (IBStream& stream, const unsigned char* bytes, int32 size) noexcept
 {

@@ -1,4 +1,5 @@
 // The class factory of the plug-in.
+#include "lumbracontroller.h"
 #include "lumbraids.h"
 #include "lumbraprocessor.h"
 #include "lumbraversion.h"
@@ -13,13 +14,15 @@ struct FactoryData
 	static constexpr const Steinberg::char8* url = "";
 	static constexpr const Steinberg::char8* email = "";
 	static constexpr Steinberg::int32 flags = Steinberg::PFactoryInfo::kUnicode;
-	static const Steinberg::FactoryClassEntry classes[1];
+	static const Steinberg::FactoryClassEntry classes[2];
 };
 
-const Steinberg::FactoryClassEntry FactoryData::classes[1] = {
+const Steinberg::FactoryClassEntry FactoryData::classes[2] = {
 	{kProcessorUID, Steinberg::PClassInfo::kManyInstances, "Audio Module Class", "qen Lumbra",
 	 Steinberg::Vst::kDistributable, "Fx", "", kVersion, kSdkVersion, &LumbraProcessor::createInstance,
 	 nullptr},
+	{kControllerUID, Steinberg::PClassInfo::kManyInstances, "Component Controller Class",
+	 "qen Lumbra Controller", 0, "", "", kVersion, kSdkVersion, &LumbraController::createInstance, nullptr},
 };
 
 } // namespace qen::lumbra

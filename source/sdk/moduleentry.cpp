@@ -21,15 +21,15 @@ bool enterModule ()
 	return true;
 }
 
+// An exit that matches no entry is refused and leaves the count at zero, so a
+// host that exits once too often still gets a working module from its next entry.
 bool exitModule ()
 {
-	--initCount;
-	if (initCount == 0)
-	{
+	if (initCount <= 0)
+		return false;
+	if (--initCount == 0)
 		DeinitModule ();
-		return true;
-	}
-	return initCount > 0;
+	return true;
 }
 
 } // namespace

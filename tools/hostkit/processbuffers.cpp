@@ -89,15 +89,14 @@ IParamValueQueue* PLUGIN_API HostParameterChanges::getParameterData (int32 index
 
 IParamValueQueue* PLUGIN_API HostParameterChanges::addParameterData (const ParamID& id, int32& index)
 {
-	for (std::size_t i = 0; i < queues.size (); ++i)
+	const auto known = indexOfId.find (id);
+	if (known != indexOfId.end ())
 	{
-		if (queues[i].getParameterId () == id)
-		{
-			index = static_cast<int32> (i);
-			return &queues[i];
-		}
+		index = known->second;
+		return &queues[static_cast<std::size_t> (index)];
 	}
 	index = getParameterCount ();
+	indexOfId.emplace (id, index);
 	queues.emplace_back (id);
 	return &queues.back ();
 }

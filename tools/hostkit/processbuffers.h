@@ -8,6 +8,7 @@
 #include "pluginterfaces/vst/ivstparameterchanges.h"
 
 #include <deque>
+#include <unordered_map>
 #include <vector>
 
 namespace hostkit {
@@ -24,6 +25,8 @@ public:
 	Steinberg::uint32 PLUGIN_API release () override { return 1; }
 
 	void clear () { events.clear (); }
+	/** Room for `n` events, so that adding them never allocates. */
+	void reserve (std::size_t n) { events.reserve (n); }
 	const std::vector<Steinberg::Vst::Event>& all () const { return events; }
 
 private:
@@ -70,10 +73,15 @@ public:
 
 	/** Adds one point to the parameter's queue, creating the queue on first use. */
 	void add (Steinberg::Vst::ParamID id, Steinberg::int32 sampleOffset, Steinberg::Vst::ParamValue value);
-	void clear () { queues.clear (); }
+	void clear ()
+	{
+		queues.clear ();
+		indexOfId.clear ();
+	}
 
 private:
 	std::deque<HostParamValueQueue> queues; // queues handed out stay where they are
+	std::unordered_map<Steinberg::Vst::ParamID, Steinberg::int32> indexOfId;
 };
 
 /** A stereo-in, stereo-out block with event and parameter lists, ready for process (). */

@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Cross-builds the Windows x64 bundle and its tests with mingw-w64 (preset
+# "windows", build/windows) and runs the tests under wine64, headless.
+# Extra arguments go to ctest, e.g. scripts/test-windows.sh -R WindowsModule
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+jobs="${JOBS:-$(nproc)}"
+"$root/scripts/install-deps.sh"
+cd "$root"
+cmake --preset windows
+cmake --build --preset windows -j "$jobs"
+ctest --preset windows -j "$jobs" "$@"

@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# The whole test run: installs what it needs, then builds and tests the Linux
+# bundle, the same again under AddressSanitizer and UBSan, runs the benchmark
+# suite briefly as a smoke test, and builds and tests the Windows bundle under wine.
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+scripts/install-deps.sh
+
+jobs="$(nproc)"
+for preset in default asan; do
+  echo "== ${preset}: configure, build, test"
+  cmake --preset "${preset}"
+  cmake --build --preset "${preset}" -j "${jobs}"
+  ctest --preset "${preset}" -j "${jobs}"
+done
+
+echo "== benchmarks (smoke run)"
+build/default/bench/lumbra_benchmarks --benchmark_min_time=0.01
+
+if [ -x scripts/test-windows.sh ]; then
+  echo "== windows: cross-build, test under wine"
+  scripts/test-windows.sh
+fi

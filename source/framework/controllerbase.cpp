@@ -1,0 +1,170 @@
+// Start-up and parameter registration of the framework controller, and the SDK
+// paths it passes on, made safe for any argument a host may give.
+#include "controllerbase.h"
+
+#include "descriptorparameter.h"
+#include "resultguard.h"
+#include "uiscale.h"
+
+#include "pluginterfaces/vst/ivstmessage.h"
+
+namespace zek {
+
+using namespace Steinberg;
+using namespace Steinberg::Vst;
+
+// TChar is char16_t on Linux and wchar_t on Windows: both hold UTF-16 code units,
+// so descriptor texts are copied into the SDK's fields unit by unit.
+static_assert (sizeof (TChar) == sizeof (char16_t), "descriptor texts are UTF-16 code units");
+
+namespace {
+
+// Room for the product's parameters besides the hidden ones, so the container
+// grows once.
+constexpr int32 kProductParamRoom = 64;
+constexpr int32 kThruParamCount = kControllerCount * kMidiChannelCount;
+
+void copyTitle (String128 field, const char16_t* text, std::uint32_t length) noexcept
+{
+	std::uint32_t i = 0;
+	for (; i < length && i < 127; ++i)
+		field[i] = text[i];
+	field[i] = 0;
+}
+
+} // namespace
+
+tresult ControllerBase::registerParameters ()
+{
+	return kResultOk;
+}
+
+bool ControllerBase::midiThruEnabled () const
+{
+	return true;
+}
+
+tresult PLUGIN_API ControllerBase::initialize (FUnknown* context)
+{
+	return guardResult ([&] () -> tresult { return registerAll (context); });
+}
+
+tresult ControllerBase::registerAll (FUnknown* context)
+{
+	// The SDK only notices a second initialize when a context was given; without
+	// this every parameter would be registered twice.
+	if (parameters.getParameterCount () > 0)
+		return kResultFalse;
+	const tresult result = EditControllerEx1::initialize (context);
+	if (result != kResultOk)
+		return result;
+
+	// After terminate the parameters are registered afresh, and with them the slots
+	// they bind; slots kept from the previous run would refuse them.
+	for (std::size_t slot = 0; slot < kCatchSlots; ++slot)
+	{
+		catchController[slot] = -1;
+		catchParamId[slot] = kNoParamId;
+	}
+
+	const bool thru = midiThruEnabled ();
+	parameters.init (kProductParamRoom + (thru ? kThruParamCount : 0));
+	const tresult registered = registerParameters ();
+	if (registered != kResultOk)
+		return registered;
+	if (!thru)
+		return kResultOk;
+	return registerThruParameters ();
+}
+
+tresult ControllerBase::registerDescriptors (const ParamDescriptor* table, std::size_t count)
+{
+	if (!table)
+		return count == 0 ? kResultOk : kInvalidArgument;
+	for (std::size_t i = 0; i < count; ++i)
+	{
+		const ParamDescriptor& record = table[i];
+		// Hidden IDs and repeated IDs would make two parameters answer to one ID.
+		if (!isValidDescriptor (record) || isHiddenParamId (record.id) || getParameterObject (record.id))
+			return kInvalidArgument;
+
+		if (record.kind == ParamKind::CcNumber && !midiThruEnabled ())
+		{
+			const tresult result = addCatchParameter (record.ccCatchSlot,
+			                                          static_cast<std::uint16_t> (record.defaultValue),
+			                                          record.id, record.title);
+			if (result != kResultOk)
+				return result;
+			continue;
+		}
+
+		ParameterInfo info {};
+		info.id = record.id;
+		copyTitle (info.title, record.title, record.titleLength);
+		if (record.unitsLength > 0)
+			copyTitle (info.units, record.units, record.unitsLength);
+		info.stepCount = stepCount (record);
+		info.defaultNormalizedValue = toNormalized (record, record.defaultValue);
+		info.unitId = kRootUnitId;
+		info.flags = ParameterInfo::kCanAutomate;
+		// The container takes over the new parameter's reference.
+		if (!parameters.addParameter (new DescriptorParameter (info, record)))
+			return kInternalError;
+	}
+	return kResultOk;
+}
+
+tresult PLUGIN_API ControllerBase::connect (IConnectionPoint* other)
+{
+	return guardResult ([&] () -> tresult {
+		const tresult result = EditControllerEx1::connect (other);
+		if (result == kResultOk)
+			sendCcMap ();
+		return result;
+	});
+}
+
+tresult PLUGIN_API ControllerBase::notify (IMessage* message)
+{
+	// The SDK's text-message handling reads the attributes without checking for them.
+	if (message && !message->getAttributes ())
+		return kResultFalse;
+	return guardResult ([&] () -> tresult { return EditControllerEx1::notify (message); });
+}
+
+tresult PLUGIN_API ControllerBase::getParameterInfo (int32 index, ParameterInfo& info)
+{
+	// The SDK container indexes with a range check that throws.
+	if (index < 0 || index >= parameters.getParameterCount ())
+		return kInvalidArgument;
+	return guardResult ([&] () -> tresult { return EditControllerEx1::getParameterInfo (index, info); });
+}
+
+tresult PLUGIN_API ControllerBase::getParamStringByValue (ParamID id, ParamValue value, String128 string)
+{
+	if (!string)
+		return kInvalidArgument;
+	return guardResult ([&] () -> tresult { return EditControllerEx1::getParamStringByValue (id, value, string); });
+}
+
+tresult PLUGIN_API ControllerBase::getParamValueByString (ParamID id, TChar* string, ParamValue& value)
+{
+	if (!string)
+		return kInvalidArgument;
+	return guardResult ([&] () -> tresult { return EditControllerEx1::getParamValueByString (id, string, value); });
+}
+
+tresult PLUGIN_API ControllerBase::getUnitInfo (int32 index, UnitInfo& info)
+{
+	// No unit is ever added; the SDK's lookup would throw for every index.
+	if (index < 0 || index >= getUnitCount ())
+		return kInvalidArgument;
+	return guardResult ([&] () -> tresult { return EditControllerEx1::getUnitInfo (index, info); });
+}
+
+void ControllerBase::setUiScale (double scale)
+{
+	uiScale = snapScale (scale);
+}
+
+} // namespace zek

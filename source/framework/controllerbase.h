@@ -1,0 +1,116 @@
+// The framework's edit controller: parameters from a descriptor table, the hidden
+// parameters that carry MIDI with the host's MIDI mapping, the CC map sent to the
+// processor for catch slots, and the controller's own small state (the UI scale).
+//
+// Products derive from ControllerBaseT<T> and override the hooks below. The
+// controller and the processor share only parameter IDs, the processor's state
+// stream and the CC-map message; neither includes the other.
+#pragma once
+
+#include "ccmap.h"
+#include "hiddenparams.h"
+#include "paramdescriptor.h"
+
+#include "public.sdk/source/vst/vsteditcontroller.h"
+
+#include <cstddef>
+#include <cstdint>
+
+namespace zek {
+
+class ControllerBase : public Steinberg::Vst::EditControllerEx1, public Steinberg::Vst::IMidiMapping
+{
+public:
+	using tresult = Steinberg::tresult;
+	using ParamID = Steinberg::Vst::ParamID;
+	using ParamValue = Steinberg::Vst::ParamValue;
+
+	static constexpr ParamID kNoParamId = 0xFFFFFFFFu;
+	static constexpr std::size_t kCatchSlots = kCatchSlotCount;
+
+	ControllerBase () = default;
+
+	// Product hooks, with working defaults.
+	/** Registers the product's own parameters; called by initialize before the hidden ones. */
+	virtual tresult registerParameters ();
+	/** Thru mode: a hidden parameter for every controller on every channel. */
+	virtual bool midiThruEnabled () const;
+	/** The body of getMidiControllerAssignment. */
+	virtual tresult mapMidiController (Steinberg::int32 busIndex, Steinberg::int16 channel,
+	                                   Steinberg::int16 controller, ParamID& id);
+
+	// IPluginBase, IConnectionPoint
+	tresult PLUGIN_API initialize (Steinberg::FUnknown* context) SMTG_OVERRIDE;
+	tresult PLUGIN_API connect (Steinberg::Vst::IConnectionPoint* other) SMTG_OVERRIDE;
+	tresult PLUGIN_API notify (Steinberg::Vst::IMessage* message) SMTG_OVERRIDE;
+
+	// IEditController
+	tresult PLUGIN_API setComponentState (Steinberg::IBStream* stream) SMTG_OVERRIDE;
+	tresult PLUGIN_API setState (Steinberg::IBStream* stream) SMTG_OVERRIDE;
+	tresult PLUGIN_API getState (Steinberg::IBStream* stream) SMTG_OVERRIDE;
+	tresult PLUGIN_API setParamNormalized (ParamID id, ParamValue value) SMTG_OVERRIDE;
+	tresult PLUGIN_API getParameterInfo (Steinberg::int32 index,
+	                                     Steinberg::Vst::ParameterInfo& info) SMTG_OVERRIDE;
+	tresult PLUGIN_API getParamStringByValue (ParamID id, ParamValue value,
+	                                          Steinberg::Vst::String128 string) SMTG_OVERRIDE;
+	tresult PLUGIN_API getParamValueByString (ParamID id, Steinberg::Vst::TChar* string,
+	                                          ParamValue& value) SMTG_OVERRIDE;
+
+	// IUnitInfo
+	tresult PLUGIN_API getUnitInfo (Steinberg::int32 index, Steinberg::Vst::UnitInfo& info) SMTG_OVERRIDE;
+
+	// IMidiMapping
+	tresult PLUGIN_API getMidiControllerAssignment (Steinberg::int32 busIndex, Steinberg::int16 channel,
+	                                                Steinberg::Vst::CtrlNumber controller,
+	                                                ParamID& id) SMTG_OVERRIDE;
+
+	/** Registers descriptor records as parameters, stopping at the first bad or refused one. */
+	tresult registerDescriptors (const ParamDescriptor* table, std::size_t count);
+
+	// Catch slots: hidden parameters for the controllers a product picks.
+	/** Binds a free slot to a new product parameter that selects its controller (0..127). */
+	tresult addCatchParameter (std::size_t slot, std::uint16_t controller, ParamID id,
+	                           const char16_t* title);
+	/** Binds a free slot to a fixed controller (0..129). */
+	tresult addCatchSlot (std::size_t slot, std::uint16_t controller);
+	/** The slot's controller; -1 for a free slot or one out of range. */
+	std::int32_t catchSlotController (std::size_t slot) const;
+	/** Retargets a slot in use; true when its controller changed. Sends nothing. */
+	bool setCatchSlotController (std::size_t slot, std::uint16_t controller);
+
+	/** Rows of the CC map for the slots in use; the row count. */
+	std::size_t buildCcMapRows (CcMapRow* rows, std::size_t capacity) const;
+
+	double getUiScale () const { return uiScale; }
+	/** Takes the nearest allowed scale. */
+	void setUiScale (double scale);
+
+	OBJ_METHODS (ControllerBase, EditControllerEx1)
+	DEFINE_INTERFACES
+		DEF_INTERFACE (IMidiMapping)
+	END_DEFINE_INTERFACES (EditControllerEx1)
+	REFCOUNT_METHODS (EditControllerEx1)
+
+protected:
+	/** Adds the 2080 thru parameters, controller by controller, channel by channel. */
+	tresult registerThruParameters ();
+	/** Sends the CC map once, if a slot is in use; true when the peer accepted it. A missing
+	    host, message or peer only skips the send. */
+	bool sendCcMap ();
+	/** Sends the CC map and asks the host to read the mapping again, without re-entering. */
+	void sendCcMapWithRestart ();
+
+private:
+	tresult registerAll (Steinberg::FUnknown* context);
+	tresult addCatchChannels (std::size_t slot, ParamValue defaultValue);
+	tresult readComponentState (Steinberg::IBStream& stream);
+
+	std::int32_t catchController[kCatchSlots] = {-1, -1, -1, -1, -1, -1, -1, -1};
+	bool inRestart = false;
+	bool restartPending = false;
+	double uiScale = 1.0;
+	ParamID catchParamId[kCatchSlots] = {kNoParamId, kNoParamId, kNoParamId, kNoParamId,
+	                                     kNoParamId, kNoParamId, kNoParamId, kNoParamId};
+};
+
+} // namespace zek

@@ -1,0 +1,94 @@
+// The CC map the controller sends the processor: which controller each catch
+// slot receives, so that the processor can turn catch-parameter changes back
+// into MIDI. Sent on connection and whenever a slot is retargeted.
+#include "controllerbase.h"
+
+#include "ccmapmessage.h"
+#include "littleendian.h"
+
+#include "pluginterfaces/vst/ivstmessage.h"
+
+namespace zek {
+
+using namespace Steinberg;
+using namespace Steinberg::Vst;
+
+namespace {
+
+// Bounds the passes when the host's restart request keeps retargeting slots.
+constexpr int kMaxRestartPasses = 4;
+
+} // namespace
+
+std::size_t ControllerBase::buildCcMapRows (CcMapRow* rows, std::size_t capacity) const
+{
+	std::size_t count = 0;
+	for (std::size_t slot = 0; slot < kCatchSlots; ++slot)
+	{
+		if (catchController[slot] == -1)
+			continue;
+		for (std::uint8_t channel = 0; channel < kMidiChannelCount && count < capacity; ++channel)
+			rows[count++] = {zek::catchParamId (static_cast<std::uint32_t> (slot), channel), channel, 0,
+			                 static_cast<std::uint16_t> (catchController[slot])};
+	}
+	return count;
+}
+
+bool ControllerBase::sendCcMap ()
+{
+	try
+	{
+		CcMapRow rows[kMaxCcMapRows];
+		const std::size_t count = buildCcMapRows (rows, kMaxCcMapRows);
+		if (count == 0)
+			return false;
+		unsigned char bytes[kMaxCcMapRows * kCcMapRowBytes];
+		for (std::size_t i = 0; i < count; ++i)
+		{
+			unsigned char* b = bytes + i * kCcMapRowBytes;
+			le::storeU32 (b, rows[i].paramId);
+			b[4] = rows[i].channel;
+			b[5] = 0;
+			le::storeU16 (b + 6, rows[i].controller);
+		}
+
+		IPtr<IMessage> message = owned (allocateMessage ());
+		if (!message)
+			return false;
+		message->setMessageID (kCcMapMessageId);
+		IAttributeList* attributes = message->getAttributes ();
+		if (!attributes ||
+		    attributes->setBinary (kCcMapRowsAttribute, bytes, static_cast<uint32> (count * kCcMapRowBytes)) !=
+		        kResultOk)
+			return false;
+		return sendMessage (message) == kResultOk;
+	}
+	catch (...)
+	{
+		// Undelivered like any other failed send; the next change sends a new map.
+		return false;
+	}
+}
+
+void ControllerBase::sendCcMapWithRestart ()
+{
+	if (inRestart)
+	{
+		restartPending = true;
+		return;
+	}
+	for (int pass = 0;;)
+	{
+		restartPending = false;
+		sendCcMap ();
+		if (!componentHandler)
+			return;
+		inRestart = true;
+		componentHandler->restartComponent (kMidiCCAssignmentChanged);
+		inRestart = false;
+		if (!restartPending || ++pass >= kMaxRestartPasses)
+			return;
+	}
+}
+
+} // namespace zek

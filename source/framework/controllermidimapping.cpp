@@ -1,0 +1,170 @@
+// The hidden parameters that carry MIDI controllers, pressure and pitch bend to
+// the processor, the host's MIDI mapping onto them, and the catch slots.
+#include "controllerbase.h"
+
+#include "hiddenparamtitles.h"
+#include "resultguard.h"
+
+#include <cmath>
+
+namespace zek {
+
+using namespace Steinberg;
+using namespace Steinberg::Vst;
+
+namespace {
+
+constexpr int32 kHiddenFlags = ParameterInfo::kIsReadOnly | ParameterInfo::kIsHidden;
+
+// Pitch bend rests in the middle; everything else at zero.
+ParamValue restingValue (std::uint16_t controller) noexcept
+{
+	return controller == kControllerPitchBend ? 0.5 : 0.0;
+}
+
+std::int32_t controllerFromValue (ParamValue value) noexcept
+{
+	const ParamValue clamped = !(value > 0.0) ? 0.0 : (value > 1.0 ? 1.0 : value);
+	return static_cast<std::int32_t> (clamped * 127.0 + 0.5);
+}
+
+} // namespace
+
+tresult ControllerBase::registerThruParameters ()
+{
+	ParameterInfo info {};
+	info.flags = kHiddenFlags;
+	info.unitId = kRootUnitId;
+	for (std::uint16_t controller = 0; controller < kControllerCount; ++controller)
+	{
+		info.defaultNormalizedValue = restingValue (controller);
+		for (std::uint8_t channel = 0; channel < kMidiChannelCount; ++channel)
+		{
+			info.id = thruParamId (controller, channel);
+			formatThruTitle (info.title, controller, channel);
+			if (!parameters.addParameter (info))
+				return kInternalError;
+		}
+	}
+	return kResultOk;
+}
+
+tresult ControllerBase::addCatchChannels (std::size_t slot, ParamValue defaultValue)
+{
+	ParameterInfo info {};
+	info.flags = kHiddenFlags;
+	info.unitId = kRootUnitId;
+	info.defaultNormalizedValue = defaultValue;
+	for (std::uint8_t channel = 0; channel < kMidiChannelCount; ++channel)
+	{
+		info.id = zek::catchParamId (static_cast<std::uint32_t> (slot), channel);
+		formatCatchTitle (info.title, static_cast<std::uint32_t> (slot), channel);
+		if (!parameters.addParameter (info))
+			return kInternalError;
+	}
+	return kResultOk;
+}
+
+tresult ControllerBase::addCatchParameter (std::size_t slot, std::uint16_t controller, ParamID id,
+                                           const char16_t* title)
+{
+	if (controller > 127 || slot >= kCatchSlots || catchController[slot] != -1 || !title)
+		return kInvalidArgument;
+	if (isHiddenParamId (id) || getParameterObject (id))
+		return kInvalidArgument;
+	const tresult added = addCatchChannels (slot, 0.0);
+	if (added != kResultOk)
+		return added;
+	catchController[slot] = controller;
+
+	ParameterInfo info {};
+	info.id = id;
+	int32 length = 0;
+	for (; title[length] != 0 && length < 127; ++length)
+		info.title[length] = title[length];
+	info.title[length] = 0;
+	info.stepCount = 127;
+	info.defaultNormalizedValue = controller / 127.0;
+	info.flags = ParameterInfo::kCanAutomate;
+	info.unitId = kRootUnitId;
+	if (!parameters.addParameter (info))
+		return kInternalError;
+	catchParamId[slot] = id;
+	return kResultOk;
+}
+
+tresult ControllerBase::addCatchSlot (std::size_t slot, std::uint16_t controller)
+{
+	if (slot >= kCatchSlots || controller >= kControllerCount || catchController[slot] != -1)
+		return kInvalidArgument;
+	const tresult added = addCatchChannels (slot, restingValue (controller));
+	if (added != kResultOk)
+		return added;
+	catchController[slot] = controller;
+	return kResultOk;
+}
+
+std::int32_t ControllerBase::catchSlotController (std::size_t slot) const
+{
+	return slot < kCatchSlots ? catchController[slot] : -1;
+}
+
+bool ControllerBase::setCatchSlotController (std::size_t slot, std::uint16_t controller)
+{
+	if (slot >= kCatchSlots || controller >= kControllerCount)
+		return false;
+	if (catchController[slot] == -1 || catchController[slot] == controller)
+		return false;
+	catchController[slot] = controller;
+	return true;
+}
+
+tresult ControllerBase::mapMidiController (int32 busIndex, int16 channel, int16 controller, ParamID& id)
+{
+	if (busIndex != 0 || channel < 0 || channel >= kMidiChannelCount || controller < 0)
+		return kResultFalse;
+	for (std::size_t slot = 0; slot < kCatchSlots; ++slot)
+	{
+		if (catchController[slot] == controller)
+		{
+			id = zek::catchParamId (static_cast<std::uint32_t> (slot), static_cast<std::uint8_t> (channel));
+			return kResultOk;
+		}
+	}
+	if (!midiThruEnabled () || controller >= kControllerCount)
+		return kResultFalse;
+	id = thruParamId (static_cast<std::uint16_t> (controller), static_cast<std::uint8_t> (channel));
+	return kResultOk;
+}
+
+tresult PLUGIN_API ControllerBase::getMidiControllerAssignment (int32 busIndex, int16 channel,
+                                                                CtrlNumber controller, ParamID& id)
+{
+	return guardResult ([&] () -> tresult { return mapMidiController (busIndex, channel, controller, id); });
+}
+
+tresult PLUGIN_API ControllerBase::setParamNormalized (ParamID id, ParamValue value)
+{
+	// The SDK would store a NaN as the value; no host means one.
+	if (std::isnan (value))
+		return kInvalidArgument;
+	return guardResult ([&] () -> tresult {
+		const tresult result = EditControllerEx1::setParamNormalized (id, value);
+		if (result != kResultOk)
+			return result;
+		for (std::size_t slot = 0; slot < kCatchSlots; ++slot)
+		{
+			if (catchParamId[slot] != id)
+				continue;
+			const std::int32_t controller = controllerFromValue (value);
+			if (catchController[slot] == -1 || catchController[slot] == controller)
+				return kResultOk;
+			catchController[slot] = controller;
+			sendCcMapWithRestart ();
+			return kResultOk;
+		}
+		return kResultOk;
+	});
+}
+
+} // namespace zek

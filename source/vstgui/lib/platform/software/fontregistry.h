@@ -1,0 +1,59 @@
+// The font files the toolkit can draw with: those loaded from a folder (the
+// plug-in's Fonts folder) and, on request, the system's. Faces are parsed
+// with stb_truetype and kept for the factory's lifetime.
+#pragma once
+
+#include "../../cfont.h"
+
+#include <stb_truetype.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace VSTGUI {
+
+struct FontFace
+{
+	std::string family;
+	int weight {400};
+	bool italic {false};
+	std::shared_ptr<const std::vector<unsigned char>> data;
+	stbtt_fontinfo info {};
+};
+
+/** Where the system keeps its fonts (fontconfig on Linux). */
+namespace SystemFonts {
+/** Every family name the system knows, each once. */
+std::vector<std::string> families ();
+/** The file and face index the system picks for a family and style; false when it has none. */
+bool match (const std::string& family, bool bold, bool italic, std::string& path, int& faceIndex);
+} // namespace SystemFonts
+
+class FontRegistry
+{
+public:
+	/** Loads every face of a TrueType/OpenType file or collection; false when it has none. */
+	bool addFontFile (const std::string& path);
+	/** Loads the font files (.ttf, .otf, .ttc) directly inside `folder`; answers how many loaded. */
+	int addFontsInFolder (const std::string& folder);
+
+	/** The families of the loaded files, each once, in name order. */
+	std::vector<std::string> loadedFamilies () const;
+
+	/** The face to draw `font` with: a loaded face of that family, else the
+	 *  system's choice, else any loaded face; null when there is none at all. */
+	const FontFace* resolve (const CFontDesc& font);
+
+private:
+	const FontFace* bestLoadedFace (const std::string& family, bool bold, bool italic) const;
+	const FontFace* systemFace (const std::string& family, bool bold, bool italic);
+	bool loadFaces (const std::string& path, int onlyIndex, std::vector<std::unique_ptr<FontFace>>& into);
+
+	std::vector<std::unique_ptr<FontFace>> loaded;
+	std::vector<std::unique_ptr<FontFace>> system;
+	std::map<std::string, const FontFace*> systemChoices;
+};
+
+} // namespace VSTGUI

@@ -1,0 +1,13 @@
+// Saves a pixel buffer as a PNG file (8-bit RGBA, straight alpha).
+#pragma once
+
+#include "pixelbuffer.h"
+
+#include <string>
+
+namespace VSTGUI {
+
+/** false when the file could not be written. */
+bool writePng (const PixelBuffer& buffer, const std::string& path);
+
+} // namespace VSTGUI

@@ -1,0 +1,429 @@
+#include "smf.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+namespace lumbrahost {
+namespace {
+
+// Larger files are not MIDI a person made; refusing them keeps memory bounded.
+constexpr std::size_t kMaxFileBytes = 64u << 20;
+constexpr double kDefaultSecondsPerQuarter = 0.5; // 120 bpm
+
+class Reader
+{
+public:
+	Reader (const std::uint8_t* data, std::size_t size) : data (data), size (size) {}
+
+	bool atEnd () const { return pos >= size; }
+	std::size_t left () const { return size - pos; }
+
+	bool byte (std::uint8_t& out)
+	{
+		if (pos >= size)
+			return false;
+		out = data[pos++];
+		return true;
+	}
+
+	bool bigEndian (int count, std::uint32_t& out)
+	{
+		if (left () < static_cast<std::size_t> (count))
+			return false;
+		out = 0;
+		for (int i = 0; i < count; ++i)
+			out = out << 8 | data[pos++];
+		return true;
+	}
+
+	/** A variable-length quantity: at most four bytes, as the format allows. */
+	bool variableLength (std::uint32_t& out)
+	{
+		out = 0;
+		for (int i = 0; i < 4; ++i)
+		{
+			std::uint8_t b;
+			if (!byte (b))
+				return false;
+			out = out << 7 | (b & 0x7Fu);
+			if (!(b & 0x80))
+				return true;
+		}
+		return false;
+	}
+
+	bool take (std::size_t count, const std::uint8_t*& out)
+	{
+		if (left () < count)
+			return false;
+		out = data + pos;
+		pos += count;
+		return true;
+	}
+
+private:
+	const std::uint8_t* data;
+	std::size_t size;
+	std::size_t pos = 0;
+};
+
+int dataBytesOf (std::uint8_t status)
+{
+	const std::uint8_t kind = status & 0xF0;
+	return kind == 0xC0 || kind == 0xD0 ? 1 : 2;
+}
+
+/** Parses one MTrk body; an empty string on success, else the reason. */
+std::string parseTrack (Reader track, std::uint16_t index, SmfFile& file)
+{
+	std::uint64_t tick = 0;
+	std::uint8_t runningStatus = 0;
+	while (!track.atEnd ())
+	{
+		std::uint32_t delta;
+		if (!track.variableLength (delta))
+			return "a delta time is cut off or too long";
+		tick += delta;
+
+		std::uint8_t status;
+		if (!track.byte (status))
+			return "an event is cut off";
+		SmfEvent event;
+		event.tick = tick;
+		event.track = index;
+
+		if (status < 0x80)
+		{
+			if (!runningStatus)
+				return "a data byte without a status byte";
+			event.bytes = {runningStatus, status};
+		}
+		else if (status < 0xF0)
+		{
+			runningStatus = status;
+			event.bytes = {status};
+		}
+
+		if (!event.bytes.empty ())
+		{
+			while (static_cast<int> (event.bytes.size ()) < 1 + dataBytesOf (event.bytes[0]))
+			{
+				std::uint8_t data;
+				if (!track.byte (data))
+					return "a channel message is cut off";
+				event.bytes.push_back (data);
+			}
+			for (std::size_t i = 1; i < event.bytes.size (); ++i)
+				if (event.bytes[i] >= 0x80)
+					return "a channel message has a data byte above 127";
+			file.events.push_back (std::move (event));
+			continue;
+		}
+
+		// System exclusive and meta events end running status.
+		runningStatus = 0;
+		if (status == 0xF0 || status == 0xF7)
+		{
+			std::uint32_t length;
+			const std::uint8_t* body;
+			if (!track.variableLength (length) || !track.take (length, body))
+				return "a system-exclusive message is cut off";
+			event.bytes.assign (1, status);
+			event.bytes.insert (event.bytes.end (), body, body + length);
+			file.events.push_back (std::move (event));
+			continue;
+		}
+		if (status != 0xFF)
+			return "an unknown status byte in a track";
+
+		std::uint8_t type;
+		std::uint32_t length;
+		const std::uint8_t* body;
+		if (!track.byte (type) || !track.variableLength (length) || !track.take (length, body))
+			return "a meta event is cut off";
+		if (type == 0x2F)
+		{
+			file.endTick = std::max (file.endTick, tick);
+			return {};
+		}
+		if (type == kMetaTempo && length != 3)
+			return "a tempo event is not 3 bytes long";
+		event.bytes = {0xFF, type};
+		event.bytes.insert (event.bytes.end (), body, body + length);
+		file.events.push_back (std::move (event));
+	}
+	// Tracks without an end-of-track event are common enough to accept.
+	file.endTick = std::max (file.endTick, tick);
+	return {};
+}
+
+void appendVariableLength (std::vector<std::uint8_t>& out, std::uint64_t value)
+{
+	value = std::min<std::uint64_t> (value, 0x0FFFFFFF);
+	std::uint8_t groups[4];
+	int count = 0;
+	do
+	{
+		groups[count++] = static_cast<std::uint8_t> (value & 0x7F);
+		value >>= 7;
+	} while (value != 0);
+	while (count > 1)
+		out.push_back (static_cast<std::uint8_t> (groups[--count] | 0x80));
+	out.push_back (groups[0]);
+}
+
+void appendBigEndian (std::vector<std::uint8_t>& out, std::uint32_t value, int count)
+{
+	for (int i = count - 1; i >= 0; --i)
+		out.push_back (static_cast<std::uint8_t> (value >> (8 * i)));
+}
+
+} // namespace
+
+SmfReadResult parseSmf (const std::vector<std::uint8_t>& bytes)
+{
+	SmfReadResult result;
+	if (bytes.size () > kMaxFileBytes)
+	{
+		result.error = "larger than 64 MiB";
+		return result;
+	}
+	Reader reader (bytes.data (), bytes.size ());
+	const std::uint8_t* tag;
+	std::uint32_t headerLength, format, trackCount, division;
+	if (!reader.take (4, tag) || std::memcmp (tag, "MThd", 4) != 0)
+	{
+		result.error = "no MThd header";
+		return result;
+	}
+	if (!reader.bigEndian (4, headerLength) || headerLength < 6 || headerLength > reader.left () ||
+	    !reader.bigEndian (2, format) || !reader.bigEndian (2, trackCount) || !reader.bigEndian (2, division))
+	{
+		result.error = "the MThd header is cut off";
+		return result;
+	}
+	const std::uint8_t* skipped;
+	reader.take (headerLength - 6, skipped);
+	if (format > 2)
+	{
+		result.error = "unknown format " + std::to_string (format);
+		return result;
+	}
+	SmfFile& file = result.file;
+	file.format = static_cast<int> (format);
+	if (division & 0x8000)
+	{
+		file.timeBase.ticksPerQuarter = 0;
+		file.timeBase.smpteFps = -static_cast<std::int8_t> (division >> 8);
+		file.timeBase.ticksPerFrame = static_cast<int> (division & 0xFF);
+		if (file.timeBase.smpteFps != 24 && file.timeBase.smpteFps != 25 && file.timeBase.smpteFps != 29 &&
+		    file.timeBase.smpteFps != 30)
+		{
+			result.error = "an unknown SMPTE frame rate";
+			return result;
+		}
+	}
+	else
+		file.timeBase.ticksPerQuarter = static_cast<std::uint16_t> (division);
+	if (file.timeBase.ticksPerQuarter == 0 && file.timeBase.ticksPerFrame == 0)
+	{
+		result.error = "zero ticks per time unit";
+		return result;
+	}
+
+	std::uint16_t tracksRead = 0;
+	while (tracksRead < trackCount && !reader.atEnd ())
+	{
+		std::uint32_t length;
+		if (!reader.take (4, tag) || !reader.bigEndian (4, length))
+		{
+			result.error = "a chunk header is cut off";
+			return result;
+		}
+		const std::uint8_t* body;
+		if (!reader.take (length, body))
+		{
+			result.error = "a chunk is cut off";
+			return result;
+		}
+		if (std::memcmp (tag, "MTrk", 4) != 0)
+			continue; // chunks of other kinds are to be skipped
+		const std::string problem = parseTrack (Reader (body, length), tracksRead, file);
+		if (!problem.empty ())
+		{
+			result.error = "track " + std::to_string (tracksRead + 1) + ": " + problem;
+			return result;
+		}
+		++tracksRead;
+	}
+	if (tracksRead < trackCount)
+	{
+		result.error = "the header announces " + std::to_string (trackCount) + " tracks, the file holds " +
+		               std::to_string (tracksRead);
+		return result;
+	}
+	if (trackCount == 0)
+	{
+		result.error = "no track";
+		return result;
+	}
+	file.trackCount = tracksRead;
+	std::stable_sort (file.events.begin (), file.events.end (), [] (const SmfEvent& a, const SmfEvent& b) {
+		return a.tick < b.tick || (a.tick == b.tick && a.track < b.track);
+	});
+	result.ok = true;
+	return result;
+}
+
+SmfReadResult readSmfFile (const std::string& path)
+{
+	std::ifstream in (path, std::ios::binary);
+	if (!in)
+	{
+		SmfReadResult result;
+		result.error = std::strerror (errno);
+		return result;
+	}
+	in.seekg (0, std::ios::end);
+	const std::streamoff size = in.tellg ();
+	in.seekg (0, std::ios::beg);
+	if (size < 0 || static_cast<std::uint64_t> (size) > kMaxFileBytes)
+	{
+		SmfReadResult result;
+		result.error = size < 0 ? "cannot be read" : "larger than 64 MiB";
+		return result;
+	}
+	std::vector<std::uint8_t> bytes (static_cast<std::size_t> (size));
+	if (!in.read (reinterpret_cast<char*> (bytes.data ()), size))
+	{
+		SmfReadResult result;
+		result.error = "cannot be read";
+		return result;
+	}
+	return parseSmf (bytes);
+}
+
+TempoMap::TempoMap (const SmfFile& file) : ticksPerQuarter (file.timeBase.ticksPerQuarter)
+{
+	const SmfTimeBase& base = file.timeBase;
+	if (base.ticksPerQuarter == 0)
+	{
+		const double fps = base.smpteFps == 29 ? 29.97 : base.smpteFps;
+		segments.push_back ({0, 0.0, 1.0 / (fps * base.ticksPerFrame)});
+		return;
+	}
+	const double perQuarter = base.ticksPerQuarter;
+	segments.push_back ({0, 0.0, kDefaultSecondsPerQuarter / perQuarter});
+	for (const SmfEvent& e : file.events)
+	{
+		if (!e.isMeta (kMetaTempo) || e.bytes.size () != 5)
+			continue;
+		const std::uint32_t micros = static_cast<std::uint32_t> (e.bytes[2]) << 16 |
+		                             static_cast<std::uint32_t> (e.bytes[3]) << 8 | e.bytes[4];
+		if (micros == 0)
+			continue;
+		const Segment& last = segments.back ();
+		const double seconds = last.seconds + static_cast<double> (e.tick - last.tick) * last.secondsPerTick;
+		const Segment next {e.tick, seconds, micros / 1e6 / perQuarter};
+		if (next.tick == last.tick)
+			segments.back () = next;
+		else
+			segments.push_back (next);
+	}
+}
+
+double TempoMap::secondsAt (std::uint64_t tick) const
+{
+	auto it = std::upper_bound (segments.begin (), segments.end (), tick,
+	                            [] (std::uint64_t t, const Segment& s) { return t < s.tick; });
+	const Segment& s = *std::prev (it);
+	return s.seconds + static_cast<double> (tick - s.tick) * s.secondsPerTick;
+}
+
+std::uint64_t TempoMap::tickAt (double seconds) const
+{
+	if (!(seconds > 0.0))
+		return 0;
+	auto it = std::upper_bound (segments.begin (), segments.end (), seconds,
+	                            [] (double t, const Segment& s) { return t < s.seconds; });
+	const Segment& s = *std::prev (it);
+	return s.tick + static_cast<std::uint64_t> (std::llround ((seconds - s.seconds) / s.secondsPerTick));
+}
+
+double TempoMap::tempoAt (std::uint64_t tick) const
+{
+	auto it = std::upper_bound (segments.begin (), segments.end (), tick,
+	                            [] (std::uint64_t t, const Segment& s) { return t < s.tick; });
+	if (ticksPerQuarter == 0)
+		return 120.0;
+	return 60.0 / (std::prev (it)->secondsPerTick * ticksPerQuarter);
+}
+
+std::vector<std::uint8_t> serialiseSmf (const SmfTimeBase& timeBase, std::vector<SmfEvent> events,
+                                        std::uint64_t endTick)
+{
+	std::stable_sort (events.begin (), events.end (),
+	                  [] (const SmfEvent& a, const SmfEvent& b) { return a.tick < b.tick; });
+	std::vector<std::uint8_t> track;
+	std::uint64_t now = 0;
+	for (const SmfEvent& e : events)
+	{
+		if (e.bytes.empty ())
+			continue;
+		appendVariableLength (track, e.tick - now);
+		now = e.tick;
+		if (e.bytes[0] == 0xFF && e.bytes.size () >= 2)
+		{
+			track.insert (track.end (), e.bytes.begin (), e.bytes.begin () + 2);
+			appendVariableLength (track, e.bytes.size () - 2);
+			track.insert (track.end (), e.bytes.begin () + 2, e.bytes.end ());
+		}
+		else if (e.bytes[0] == 0xF0 || e.bytes[0] == 0xF7)
+		{
+			track.push_back (e.bytes[0]);
+			appendVariableLength (track, e.bytes.size () - 1);
+			track.insert (track.end (), e.bytes.begin () + 1, e.bytes.end ());
+		}
+		else
+			track.insert (track.end (), e.bytes.begin (), e.bytes.end ());
+	}
+	appendVariableLength (track, endTick > now ? endTick - now : 0);
+	track.insert (track.end (), {0xFF, 0x2F, 0x00});
+
+	std::vector<std::uint8_t> out = {'M', 'T', 'h', 'd'};
+	appendBigEndian (out, 6, 4);
+	appendBigEndian (out, 0, 2);
+	appendBigEndian (out, 1, 2);
+	const std::uint32_t division =
+	    timeBase.ticksPerQuarter != 0
+	        ? timeBase.ticksPerQuarter
+	        : static_cast<std::uint32_t> ((static_cast<std::uint8_t> (-timeBase.smpteFps) << 8) | timeBase.ticksPerFrame);
+	appendBigEndian (out, division, 2);
+	out.insert (out.end (), {'M', 'T', 'r', 'k'});
+	appendBigEndian (out, static_cast<std::uint32_t> (track.size ()), 4);
+	out.insert (out.end (), track.begin (), track.end ());
+	return out;
+}
+
+bool writeSmfFile (const std::string& path, const SmfTimeBase& timeBase, std::vector<SmfEvent> events,
+                   std::uint64_t endTick, std::string& error)
+{
+	const std::vector<std::uint8_t> bytes = serialiseSmf (timeBase, std::move (events), endTick);
+	std::ofstream out (path, std::ios::binary | std::ios::trunc);
+	if (out)
+		out.write (reinterpret_cast<const char*> (bytes.data ()), static_cast<std::streamsize> (bytes.size ()));
+	if (out)
+		out.close ();
+	if (!out)
+	{
+		error = std::strerror (errno);
+		return false;
+	}
+	return true;
+}
+
+} // namespace lumbrahost
