@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs a cross-built Windows program under wine64, headless and quiet, in a wine
-# prefix of the build's own.  Usage: wine-run.sh PREFIX WINE64 PROGRAM [ARGS...]
+# prefix of the build's own.  Usage: wine-run.sh PREFIX WINE64 [PROGRAM [ARGS...]]
 # The first run creates the prefix; parallel test runs wait for it on a lock.
+# Without a program it only makes sure the prefix exists.
 set -euo pipefail
 prefix="$1" wine="$2"
 shift 2
@@ -18,4 +19,5 @@ if [ ! -e "$prefix/.ready" ]; then
   fi
   exec 9>&-
 fi
+[ $# -eq 0 ] && exit 0
 exec "$wine" "$@"

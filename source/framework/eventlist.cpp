@@ -1,6 +1,5 @@
 #include "eventlist.h"
 
-#include "stablesort.h"
 
 namespace zek {
 namespace {
@@ -46,7 +45,7 @@ bool EventList::add (MidiEvent event) noexcept
 
 void EventList::sort () noexcept
 {
-	stableRadixSort (events, sortScratch, count, PositionAndOrigin {});
+	stableSortByKey (events, sortedEvents, count, sortScratch, PositionAndOrigin {});
 }
 
 } // namespace zek

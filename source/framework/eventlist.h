@@ -3,6 +3,7 @@
 
 #include "capacities.h"
 #include "midievent.h"
+#include "stablesort.h"
 
 #include <cstddef>
 
@@ -28,7 +29,8 @@ public:
 
 private:
 	MidiEvent events[kMaxEvents] {};
-	MidiEvent sortScratch[kMaxEvents] {};
+	MidiEvent sortedEvents[kMaxEvents] {};
+	SortScratch<kMaxEvents> sortScratch {};
 	std::size_t count = 0;
 };
 

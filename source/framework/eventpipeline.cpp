@@ -173,7 +173,7 @@ void EventPipeline::readRegisteredQueue (IParamValueQueue& queue, std::size_t in
 void EventPipeline::sortParamChanges () noexcept
 {
 	// Stable by position: the sequence is the order of arrival.
-	stableRadixSort (changes, changeScratch, changeCount, [] (const ParamChange& c) {
+	stableSortByKey (changes, sortedChanges, changeCount, changeSortScratch, [] (const ParamChange& c) {
 		return static_cast<std::uint64_t> (static_cast<std::int64_t> (c.sampleOffset) + 0x80000000LL);
 	});
 }

@@ -59,7 +59,8 @@ private:
 	EventList outputEvents;
 
 	ParamChange changes[kMaxParamChanges] {};
-	ParamChange changeScratch[kMaxParamChanges] {};
+	ParamChange sortedChanges[kMaxParamChanges] {};
+	SortScratch<kMaxParamChanges> changeSortScratch {};
 	std::size_t changeCount = 0;
 	std::size_t changeCursor = 0;
 	std::uint16_t changeSequence = 0;

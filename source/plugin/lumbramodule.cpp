@@ -1,13 +1,16 @@
 // The work the module's entry functions bracket: the first entry starts the
-// module, the last exit stops it.
+// module (the editor's toolkit), the last exit stops it.
+#include "source/framework/gui/toolkit.h"
 #include "source/sdk/moduleentry.h"
 
 bool InitModule ()
 {
+	zek::gui::initialiseToolkit (moduleHandle);
 	return true;
 }
 
 bool DeinitModule ()
 {
+	zek::gui::shutdownToolkit ();
 	return true;
 }

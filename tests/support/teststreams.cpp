@@ -12,7 +12,8 @@ tresult PLUGIN_API TestStream::read (void* buffer, int32 numBytes, int32* numByt
 	if (numBytes < 0)
 		return kInvalidArgument;
 	const std::size_t n = std::min ({static_cast<std::size_t> (numBytes), maxChunk, bytes.size () - cursor});
-	std::memcpy (buffer, bytes.data () + cursor, n);
+	if (n > 0)
+		std::memcpy (buffer, bytes.data () + cursor, n);
 	cursor += n;
 	if (numBytesRead)
 		*numBytesRead = static_cast<int32> (n);
@@ -32,7 +33,8 @@ tresult PLUGIN_API TestStream::write (void* buffer, int32 numBytes, int32* numBy
 	const auto* from = static_cast<const unsigned char*> (buffer);
 	if (cursor + static_cast<std::size_t> (numBytes) > bytes.size ())
 		bytes.resize (cursor + static_cast<std::size_t> (numBytes));
-	std::memcpy (bytes.data () + cursor, from, static_cast<std::size_t> (numBytes));
+	if (numBytes > 0)
+		std::memcpy (bytes.data () + cursor, from, static_cast<std::size_t> (numBytes));
 	cursor += static_cast<std::size_t> (numBytes);
 	if (numBytesWritten)
 		*numBytesWritten = numBytes;

@@ -9,25 +9,27 @@ using NativeFactory = VSTGUI::LinuxFactory;
 #endif
 
 #include <cstdlib>
-#include <memory>
 
 namespace VSTGUI {
 
 namespace {
 
-std::unique_ptr<IPlatformFactory> factory;
+// A plain pointer: hosts may stop the module from their own exit handlers,
+// after this library's static objects are gone.
+IPlatformFactory* factory = nullptr;
 
 } // namespace
 
 void init (PlatformInstanceHandle)
 {
 	if (!factory)
-		factory = std::make_unique<NativeFactory> ();
+		factory = new NativeFactory;
 }
 
 void exit ()
 {
-	factory.reset ();
+	delete factory;
+	factory = nullptr;
 }
 
 const IPlatformFactory& getPlatformFactory ()

@@ -1,0 +1,149 @@
+// The host's own Standard MIDI File reader and writer: round trips, timing, and
+// that any byte sequence gets an answer rather than a crash.
+#include "smf.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+using namespace lumbrahost;
+
+namespace {
+
+std::vector<std::uint8_t> exampleBytes ()
+{
+	std::vector<std::uint8_t> bytes;
+	FILE* f = std::fopen (LUMBRA_EXAMPLE_MIDI, "rb");
+	EXPECT_NE (f, nullptr);
+	if (!f)
+		return bytes;
+	int c;
+	while ((c = std::fgetc (f)) != EOF)
+		bytes.push_back (static_cast<std::uint8_t> (c));
+	std::fclose (f);
+	return bytes;
+}
+
+std::vector<std::uint8_t> fileWithTrack (std::vector<std::uint8_t> track, std::uint16_t division = 480,
+                                         std::uint16_t tracks = 1)
+{
+	std::vector<std::uint8_t> out = {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, static_cast<std::uint8_t> (tracks),
+	                                 static_cast<std::uint8_t> (division >> 8), static_cast<std::uint8_t> (division)};
+	const std::uint8_t chunk[] = {'M', 'T', 'r', 'k', 0, 0, 0, static_cast<std::uint8_t> (track.size ())};
+	for (const std::uint8_t b : chunk)
+		out.push_back (b);
+	for (const std::uint8_t b : track)
+		out.push_back (b);
+	return out;
+}
+
+TEST (SmfReader, ReadsTheExampleWithItsTiming)
+{
+	const SmfReadResult read = parseSmf (exampleBytes ());
+	ASSERT_TRUE (read.ok) << read.error;
+	EXPECT_EQ (read.file.timeBase.ticksPerQuarter, 500);
+	EXPECT_EQ (read.file.endTick, 3500u);
+	const TempoMap tempo (read.file);
+	EXPECT_DOUBLE_EQ (tempo.secondsAt (1000), 1.0); // one tick is one millisecond
+	EXPECT_EQ (tempo.tickAt (2.5), 2500u);
+	EXPECT_DOUBLE_EQ (tempo.tempoAt (0), 120.0);
+	std::size_t channelMessages = 0;
+	for (const SmfEvent& e : read.file.events)
+		channelMessages += e.isChannelMessage () ? 1 : 0;
+	EXPECT_EQ (channelMessages, 17u);
+}
+
+TEST (SmfReader, RunningStatusAndTempoChanges)
+{
+	// 0: tempo 1 s per quarter; 0: note on 60; 480: (running) note on 62; 480: tempo 0.5 s; 960: end
+	const auto bytes = fileWithTrack ({0x00, 0xFF, 0x51, 0x03, 0x0F, 0x42, 0x40, 0x00, 0x90, 60, 100, 0x83, 0x60,
+	                                   62, 100, 0x00, 0xFF, 0x51, 0x03, 0x07, 0xA1, 0x20, 0x83, 0x60, 0xFF, 0x2F,
+	                                   0x00});
+	const SmfReadResult read = parseSmf (bytes);
+	ASSERT_TRUE (read.ok) << read.error;
+	ASSERT_EQ (read.file.events.size (), 4u);
+	EXPECT_EQ (read.file.events[2].bytes, (std::vector<std::uint8_t> {0x90, 62, 100}));
+	const TempoMap tempo (read.file);
+	EXPECT_DOUBLE_EQ (tempo.secondsAt (480), 1.0);
+	EXPECT_DOUBLE_EQ (tempo.secondsAt (960), 1.5);
+	EXPECT_EQ (tempo.tickAt (1.25), 720u);
+	EXPECT_DOUBLE_EQ (tempo.tempoAt (100), 60.0);
+	EXPECT_DOUBLE_EQ (tempo.tempoAt (500), 120.0);
+}
+
+struct BadFile
+{
+	const char* name;
+	std::vector<std::uint8_t> bytes;
+};
+
+class BadFiles : public ::testing::TestWithParam<BadFile>
+{
+};
+
+TEST_P (BadFiles, AreRefusedWithAReason)
+{
+	const SmfReadResult read = parseSmf (GetParam ().bytes);
+	EXPECT_FALSE (read.ok);
+	EXPECT_FALSE (read.error.empty ());
+}
+
+INSTANTIATE_TEST_SUITE_P (
+    Table, BadFiles,
+    ::testing::Values (BadFile {"Empty", {}}, BadFile {"NotMidi", {'R', 'I', 'F', 'F', 0, 0, 0, 0}},
+                       BadFile {"DataWithoutStatus", fileWithTrack ({0x00, 60, 100})},
+                       BadFile {"DataByteAbove127", fileWithTrack ({0x00, 0x90, 60, 200})},
+                       BadFile {"LongDeltaTime", fileWithTrack ({0xFF, 0xFF, 0xFF, 0xFF, 0x7F, 0x90, 60, 100})},
+                       BadFile {"ShortTempo", fileWithTrack ({0x00, 0xFF, 0x51, 0x02, 0x07, 0xA1})},
+                       BadFile {"MissingTrack", fileWithTrack ({0x00, 0xFF, 0x2F, 0x00}, 480, 2)},
+                       BadFile {"ZeroDivision", fileWithTrack ({0x00, 0xFF, 0x2F, 0x00}, 0)},
+                       BadFile {"SystemStatusInTrack", fileWithTrack ({0x00, 0xF8})}),
+    [] (const ::testing::TestParamInfo<BadFile>& info) { return std::string (info.param.name); });
+
+TEST (SmfReader, AnyTruncationOrCorruptionGetsAnAnswer)
+{
+	const std::vector<std::uint8_t> original = exampleBytes ();
+	for (std::size_t n = 0; n < original.size (); ++n)
+		EXPECT_FALSE (parseSmf ({original.begin (), original.begin () + static_cast<std::ptrdiff_t> (n)}).ok) << n;
+
+	// The byte flips that crash the packaged MIDI-file libraries.
+	std::mt19937 random (1);
+	for (int round = 0; round < 20000; ++round)
+	{
+		std::vector<std::uint8_t> bytes = original;
+		for (int k = 1 + static_cast<int> (random () % 4); k > 0; --k)
+			bytes[random () % bytes.size ()] = static_cast<std::uint8_t> (random ());
+		const SmfReadResult read = parseSmf (bytes);
+		if (read.ok)
+		{
+			const TempoMap tempo (read.file);
+			for (const SmfEvent& e : read.file.events)
+				ASSERT_GE (tempo.secondsAt (e.tick), 0.0);
+		}
+		else
+			ASSERT_FALSE (read.error.empty ());
+	}
+}
+
+TEST (SmfWriter, WhatItWritesReadsBackTheSame)
+{
+	SmfTimeBase base;
+	base.ticksPerQuarter = 500;
+	std::vector<SmfEvent> events = {{0, 0, {0xFF, 0x51, 0x07, 0xA1, 0x20}},
+	                                {0, 0, {0xB0, 11, 0}},
+	                                {10, 0, {0x90, 60, 100}},
+	                                {200000, 0, {0xE0, 0, 0x50}},
+	                                {200000, 0, {0xD3, 7}},
+	                                {200001, 0, {0xF0, 1, 2, 0xF7}}};
+	const SmfReadResult read = parseSmf (serialiseSmf (base, events, 300000));
+	ASSERT_TRUE (read.ok) << read.error;
+	EXPECT_EQ (read.file.endTick, 300000u);
+	ASSERT_EQ (read.file.events.size (), events.size ());
+	for (std::size_t i = 0; i < events.size (); ++i)
+	{
+		EXPECT_EQ (read.file.events[i].tick, events[i].tick) << i;
+		EXPECT_EQ (read.file.events[i].bytes, events[i].bytes) << i;
+	}
+}
+
+} // namespace

@@ -1,0 +1,106 @@
+#include "hostoptions.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+
+namespace lumbrahost {
+namespace {
+
+bool parseNumber (const std::string& text, double& value)
+{
+	if (text.empty ())
+		return false;
+	char* end = nullptr;
+	errno = 0;
+	value = std::strtod (text.c_str (), &end);
+	return errno == 0 && end && *end == 0 && std::isfinite (value);
+}
+
+} // namespace
+
+const char* usageText ()
+{
+	return "Usage: lumbra-host [options] INPUT.mid OUTPUT.mid [TITLE=VALUE ...]\n"
+	       "Runs a Standard MIDI File through the plug-in as a host does and writes its MIDI output.\n"
+	       "\n"
+	       "  TITLE=VALUE          set a parameter by its title, e.g. Interval=10 Step=2 \"Target CC=1\"\n"
+	       "  --bundle PATH        the plug-in bundle (default: the one built with this program,\n"
+	       "                       or $LUMBRA_BUNDLE when set)\n"
+	       "  --sample-rate HZ     sample rate (default 48000)\n"
+	       "  --block-size N       samples per processing block (default 512)\n"
+	       "  --events             list every output event: sample, channel, kind, data bytes\n"
+	       "  --help               show this text\n";
+}
+
+std::string parseOptions (const std::vector<std::string>& args, HostOptions& options)
+{
+	std::vector<std::string> files;
+	for (std::size_t i = 0; i < args.size (); ++i)
+	{
+		const std::string& arg = args[i];
+		if (arg.rfind ("--", 0) != 0)
+		{
+			const auto equals = arg.find ('=');
+			if (equals != std::string::npos && equals > 0)
+				options.parameters.emplace_back (arg.substr (0, equals), arg.substr (equals + 1));
+			else
+				files.push_back (arg);
+			continue;
+		}
+
+		std::string name = arg;
+		std::string value;
+		bool hasValue = false;
+		if (const auto equals = arg.find ('='); equals != std::string::npos)
+		{
+			name = arg.substr (0, equals);
+			value = arg.substr (equals + 1);
+			hasValue = true;
+		}
+		const auto takeValue = [&] () -> bool {
+			if (hasValue)
+				return true;
+			if (i + 1 >= args.size ())
+				return false;
+			value = args[++i];
+			return true;
+		};
+
+		if (name == "--help")
+			options.help = true;
+		else if (name == "--events")
+			options.listEvents = true;
+		else if (name == "--bundle")
+		{
+			if (!takeValue () || value.empty ())
+				return "--bundle needs a path";
+			options.bundle = value;
+		}
+		else if (name == "--sample-rate")
+		{
+			double rate = 0;
+			if (!takeValue () || !parseNumber (value, rate) || rate < 1000.0 || rate > 1000000.0)
+				return "--sample-rate needs a rate from 1000 to 1000000 Hz";
+			options.sampleRate = rate;
+		}
+		else if (name == "--block-size")
+		{
+			double size = 0;
+			if (!takeValue () || !parseNumber (value, size) || size < 1 || size > 65536 || size != std::floor (size))
+				return "--block-size needs a whole number of samples from 1 to 65536";
+			options.blockSize = static_cast<int> (size);
+		}
+		else
+			return "unknown option " + name;
+	}
+	if (options.help)
+		return {};
+	if (files.size () != 2)
+		return files.size () < 2 ? "an input and an output MIDI file are needed" : "unexpected argument '" + files[2] + "'";
+	options.input = files[0];
+	options.output = files[1];
+	return {};
+}
+
+} // namespace lumbrahost

@@ -1,0 +1,28 @@
+// The command line of lumbra-host.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace lumbrahost {
+
+struct HostOptions
+{
+	std::string bundle;
+	std::string input;
+	std::string output;
+	double sampleRate = 48000.0;
+	int blockSize = 512;
+	bool listEvents = false;
+	bool help = false;
+	/** (title, value text) in the order given. */
+	std::vector<std::pair<std::string, std::string>> parameters;
+};
+
+/** Parses the arguments after the program name; an empty string on success, else the reason. */
+std::string parseOptions (const std::vector<std::string>& args, HostOptions& options);
+
+const char* usageText ();
+
+} // namespace lumbrahost

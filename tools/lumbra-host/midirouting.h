@@ -1,0 +1,55 @@
+// How a host hands MIDI to a VST 3 processor and takes it back: notes and poly
+// pressure as events, controllers, channel pressure and pitch bend as changes of
+// the parameters the controller's MIDI mapping names; and the processor's output
+// events back as MIDI messages.
+#pragma once
+
+#include "pluginterfaces/vst/ivstevents.h"
+#include "pluginterfaces/vst/ivsteditcontroller.h"
+#include "pluginterfaces/vst/ivstmidicontrollers.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace lumbrahost {
+
+enum class MidiKind
+{
+	NoteOff,
+	NoteOn,
+	PolyPressure,
+	ControlChange,
+	ProgramChange,
+	ChannelPressure,
+	PitchBend,
+	SystemExclusive,
+	Meta,
+	Count
+};
+
+const char* kindName (MidiKind kind);
+MidiKind kindOf (const std::vector<std::uint8_t>& message);
+
+/** What a host sends for one MIDI message. */
+struct HostInput
+{
+	enum class Route
+	{
+		Event,     ///< `event`, in the event list
+		Parameter, ///< a point of parameter `id` with `value`
+		Dropped,   ///< nothing a VST 3 host can send (no mapping, system messages)
+	};
+	Route route = Route::Dropped;
+	Steinberg::Vst::Event event {};
+	Steinberg::Vst::ParamID id = 0;
+	double value = 0.0;
+};
+
+/** Routes a channel message at a sample offset; the mapping may be null. */
+HostInput routeMidi (const std::vector<std::uint8_t>& message, Steinberg::int32 sampleOffset,
+                     Steinberg::Vst::IMidiMapping* mapping);
+
+/** The MIDI message of an output event; empty for events that have none. */
+std::vector<std::uint8_t> midiFromEvent (const Steinberg::Vst::Event& event);
+
+} // namespace lumbrahost

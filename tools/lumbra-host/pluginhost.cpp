@@ -1,0 +1,249 @@
+#include "pluginhost.h"
+
+#include "public.sdk/source/common/memorystream.h"
+#include "public.sdk/source/vst/hosting/hostclasses.h"
+
+#include "pluginterfaces/vst/ivstaudioprocessor.h"
+
+#include <cstring>
+
+namespace lumbrahost {
+
+using namespace Steinberg;
+using namespace Steinberg::Vst;
+
+namespace {
+
+/** Accepts the controller's edits and restart requests; the mapping is asked afresh
+    for every MIDI message, so a changed assignment needs no further work here. */
+class HostComponentHandler final : public IComponentHandler
+{
+public:
+	tresult PLUGIN_API beginEdit (ParamID) override { return kResultOk; }
+	tresult PLUGIN_API performEdit (ParamID, ParamValue) override { return kResultOk; }
+	tresult PLUGIN_API endEdit (ParamID) override { return kResultOk; }
+	tresult PLUGIN_API restartComponent (int32) override { return kResultOk; }
+
+	tresult PLUGIN_API queryInterface (const TUID iid, void** obj) override
+	{
+		if (FUnknownPrivate::iidEqual (iid, IComponentHandler::iid) || FUnknownPrivate::iidEqual (iid, FUnknown::iid))
+		{
+			*obj = static_cast<IComponentHandler*> (this);
+			return kResultOk;
+		}
+		*obj = nullptr;
+		return kNoInterface;
+	}
+	// Owned by the host, which takes it back from the controller before it goes.
+	uint32 PLUGIN_API addRef () override { return 1; }
+	uint32 PLUGIN_API release () override { return 1; }
+};
+
+std::string narrow (const TChar* text)
+{
+	std::string out;
+	for (; *text; ++text)
+		out += *text < 0x80 ? static_cast<char> (*text) : '?';
+	return out;
+}
+
+} // namespace
+
+std::unique_ptr<PluginHost> PluginHost::open (const std::string& bundle, std::string& error)
+{
+	std::unique_ptr<PluginHost> host (new PluginHost);
+	host->module = hostkit::PluginModule::load (bundle, error);
+	if (!host->module)
+		return nullptr;
+	error = host->bringUp ();
+	if (!error.empty ())
+		return nullptr;
+	return host;
+}
+
+std::string PluginHost::bringUp ()
+{
+	IPluginFactory* factory = module->factory ();
+	TUID processorClass {};
+	bool found = false;
+	for (int32 i = 0; i < factory->countClasses () && !found; ++i)
+	{
+		PClassInfo info {};
+		if (factory->getClassInfo (i, &info) == kResultOk && std::strcmp (info.category, kVstAudioEffectClass) == 0)
+		{
+			std::memcpy (processorClass, info.cid, sizeof (TUID));
+			found = true;
+		}
+	}
+	if (!found)
+		return "the module offers no audio processor class";
+
+	hostContext = owned (static_cast<FUnknown*> (new HostApplication));
+	IComponent* createdComponent = nullptr;
+	factory->createInstance (processorClass, IComponent::iid, reinterpret_cast<void**> (&createdComponent));
+	if (!createdComponent)
+		return "the factory created no processor";
+	component = owned (createdComponent);
+	if (component->initialize (hostContext) != kResultOk)
+		return "the processor refused to initialise";
+	componentInitialised = true;
+	processor = FUnknownPtr<IAudioProcessor> (component);
+	if (!processor)
+		return "the processor has no IAudioProcessor interface";
+
+	// A processor may be its own controller; otherwise it names the controller's class.
+	if (FUnknownPtr<IEditController> single (component); single)
+		controller = single;
+	else
+	{
+		TUID controllerClass {};
+		IEditController* createdController = nullptr;
+		if (component->getControllerClassId (controllerClass) == kResultOk)
+			factory->createInstance (controllerClass, IEditController::iid,
+			                         reinterpret_cast<void**> (&createdController));
+		if (!createdController)
+			return "the module offers no edit controller for its processor";
+		controller = owned (createdController);
+		if (controller->initialize (hostContext) != kResultOk)
+			return "the edit controller refused to initialise";
+		controllerInitialised = true;
+
+		componentConnection = FUnknownPtr<IConnectionPoint> (component);
+		controllerConnection = FUnknownPtr<IConnectionPoint> (controller);
+		if (componentConnection && controllerConnection)
+		{
+			componentConnection->connect (controllerConnection);
+			controllerConnection->connect (componentConnection);
+			connected = true;
+		}
+	}
+	handler = std::make_unique<HostComponentHandler> ();
+	controller->setComponentHandler (handler.get ());
+
+	// The controller shows what the processor holds, as after loading a project.
+	MemoryStream state;
+	if (component->getState (&state) == kResultOk)
+	{
+		state.seek (0, IBStream::kIBSeekSet, nullptr);
+		controller->setComponentState (&state);
+	}
+	mapping = FUnknownPtr<IMidiMapping> (controller);
+	return {};
+}
+
+PluginHost::~PluginHost ()
+{
+	shutDown ();
+}
+
+void PluginHost::shutDown ()
+{
+	if (active)
+	{
+		processor->setProcessing (false);
+		component->setActive (false);
+	}
+	if (connected)
+	{
+		componentConnection->disconnect (controllerConnection);
+		controllerConnection->disconnect (componentConnection);
+	}
+	if (controller)
+		controller->setComponentHandler (nullptr);
+	if (controllerInitialised)
+		controller->terminate ();
+	if (componentInitialised)
+		component->terminate ();
+	mapping = nullptr;
+	componentConnection = nullptr;
+	controllerConnection = nullptr;
+	controller = nullptr;
+	processor = nullptr;
+	component = nullptr;
+	module.reset ();
+}
+
+bool PluginHost::findParameter (const std::string& title, ParameterInfo& info) const
+{
+	for (int32 i = 0; i < controller->getParameterCount (); ++i)
+		if (controller->getParameterInfo (i, info) == kResultOk && !(info.flags & ParameterInfo::kIsHidden) &&
+		    narrow (info.title) == title)
+			return true;
+	return false;
+}
+
+std::vector<std::string> PluginHost::settableTitles () const
+{
+	std::vector<std::string> titles;
+	for (int32 i = 0; i < controller->getParameterCount (); ++i)
+	{
+		ParameterInfo info {};
+		if (controller->getParameterInfo (i, info) == kResultOk &&
+		    !(info.flags & (ParameterInfo::kIsHidden | ParameterInfo::kIsReadOnly)))
+			titles.push_back (narrow (info.title));
+	}
+	return titles;
+}
+
+std::string PluginHost::setParameter (const std::string& title, const std::string& text)
+{
+	ParameterInfo info {};
+	if (!findParameter (title, info))
+	{
+		std::string known;
+		for (const std::string& t : settableTitles ())
+			known += (known.empty () ? "" : ", ") + t;
+		return "unknown parameter title '" + title + "' (known: " + known + ")";
+	}
+	if (info.flags & ParameterInfo::kIsReadOnly)
+		return "parameter '" + title + "' is read-only";
+	std::basic_string<TChar> typed (text.begin (), text.end ());
+	ParamValue value = 0;
+	if (controller->getParamValueByString (info.id, typed.data (), value) != kResultOk)
+		return "'" + text + "' is not a value of parameter '" + title + "'";
+	controller->setParamNormalized (info.id, value);
+	pending.push_back ({info.id, value});
+	return {};
+}
+
+bool PluginHost::plainValue (const std::string& title, double& value) const
+{
+	ParameterInfo info {};
+	if (!findParameter (title, info))
+		return false;
+	value = controller->normalizedParamToPlain (info.id, controller->getParamNormalized (info.id));
+	return true;
+}
+
+std::string PluginHost::startProcessing (double sampleRate, int32 maxBlockSize)
+{
+	SpeakerArrangement inputs = SpeakerArr::kStereo;
+	SpeakerArrangement outputs = SpeakerArr::kStereo;
+	processor->setBusArrangements (&inputs, 1, &outputs, 1);
+	for (const MediaType type : {kAudio, kEvent})
+		for (const BusDirection direction : {kInput, kOutput})
+			for (int32 i = 0; i < component->getBusCount (type, direction); ++i)
+				component->activateBus (type, direction, i, true);
+
+	if (processor->canProcessSampleSize (kSample32) != kResultOk)
+		return "the processor cannot process 32-bit samples";
+	ProcessSetup setup {kOffline, kSample32, maxBlockSize, sampleRate};
+	if (processor->setupProcessing (setup) != kResultOk)
+		return "the processor refused the processing set-up";
+	if (component->setActive (true) != kResultOk)
+		return "the processor refused to activate";
+	active = true;
+	processor->setProcessing (true); // many processors answer kNotImplemented; that is fine
+	return {};
+}
+
+void PluginHost::process (hostkit::ProcessBlock& block, ProcessContext& context)
+{
+	for (const PendingChange& change : pending)
+		block.inputChanges.add (change.id, 0, change.value);
+	pending.clear ();
+	block.data.processContext = &context;
+	processor->process (block.data);
+}
+
+} // namespace lumbrahost

@@ -1,0 +1,80 @@
+// One plug-in instance hosted the way a DAW hosts it: the module's entry and
+// factory, the processor and its controller from their classes, the two
+// connection points joined, both initialised, the controller brought in line
+// with the processor's state, then processing set up and run block by block.
+#pragma once
+
+#include "hostkit/pluginmodule.h"
+#include "hostkit/processbuffers.h"
+
+#include "pluginterfaces/vst/ivstaudioprocessor.h"
+#include "pluginterfaces/vst/ivstcomponent.h"
+#include "pluginterfaces/vst/ivsteditcontroller.h"
+#include "pluginterfaces/vst/ivstmessage.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace lumbrahost {
+
+class PluginHost
+{
+public:
+	/** Loads a bundle and brings up one instance; null with `error` set on failure. */
+	static std::unique_ptr<PluginHost> open (const std::string& bundle, std::string& error);
+	~PluginHost ();
+
+	PluginHost (const PluginHost&) = delete;
+	PluginHost& operator= (const PluginHost&) = delete;
+
+	/** The titles of the parameters a user may set. */
+	std::vector<std::string> settableTitles () const;
+
+	/** Sets a parameter by title from the text a user would type, as a host does: on the
+	    controller, and for the processor as a change at the start of the first block.
+	    An empty string on success, else the reason. */
+	std::string setParameter (const std::string& title, const std::string& text);
+
+	/** A parameter's current value in the plug-in's own plain terms, if it has one by that title. */
+	bool plainValue (const std::string& title, double& value) const;
+
+	/** Sets up processing and activates the instance. An empty string on success. */
+	std::string startProcessing (double sampleRate, Steinberg::int32 maxBlockSize);
+
+	/** Processes one block; the first block also carries the parameters set so far. */
+	void process (hostkit::ProcessBlock& block, Steinberg::Vst::ProcessContext& context);
+
+	/** The controller's MIDI mapping; null when it has none. */
+	Steinberg::Vst::IMidiMapping* midiMapping () const { return mapping.get (); }
+
+private:
+	PluginHost () = default;
+	/** Creates, initialises and connects both halves; an empty string on success. */
+	std::string bringUp ();
+	bool findParameter (const std::string& title, Steinberg::Vst::ParameterInfo& info) const;
+	void shutDown ();
+
+	std::unique_ptr<hostkit::PluginModule> module;
+	Steinberg::IPtr<Steinberg::FUnknown> hostContext;
+	Steinberg::IPtr<Steinberg::Vst::IComponent> component;
+	Steinberg::IPtr<Steinberg::Vst::IAudioProcessor> processor;
+	Steinberg::IPtr<Steinberg::Vst::IEditController> controller;
+	Steinberg::IPtr<Steinberg::Vst::IMidiMapping> mapping;
+	Steinberg::IPtr<Steinberg::Vst::IConnectionPoint> componentConnection;
+	Steinberg::IPtr<Steinberg::Vst::IConnectionPoint> controllerConnection;
+	std::unique_ptr<Steinberg::Vst::IComponentHandler> handler;
+	bool componentInitialised = false;
+	bool controllerInitialised = false;
+	bool connected = false;
+	bool active = false;
+
+	struct PendingChange
+	{
+		Steinberg::Vst::ParamID id;
+		double value;
+	};
+	std::vector<PendingChange> pending;
+};
+
+} // namespace lumbrahost
