@@ -120,7 +120,7 @@ void EventPipeline::readRouteQueue (IParamValueQueue& queue, MidiRoute route) no
 {
 	const int32 n = takeFromBudget (queue);
 	// A full list refuses every point of this route: no need to fetch them.
-	if (!inputEvents.accepts (fromRoutePoint (route, 0.0, 0)))
+	if (inputEvents.size () >= kMaxEvents - kReservedEventPlaces && !inputEvents.accepts (fromRoutePoint (route, 0.0, 0)))
 		return;
 	for (int32 p = 0; p < n; ++p)
 	{

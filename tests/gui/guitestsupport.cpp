@@ -1,7 +1,5 @@
 #include "guitestsupport.h"
 
-#include "source/framework/gui/toolkit.h"
-
 namespace zek::gui::test {
 
 using namespace VSTGUI;
@@ -16,7 +14,6 @@ std::vector<std::string> LoggingListener::calls () const
 
 void FrameTest::SetUp ()
 {
-	initialiseToolkit (nullptr);
 	frame = new CFrame (CRect (0, 0, 200, 100), &editor);
 	ASSERT_TRUE (frame->open (nullptr));
 	window = dynamic_cast<OffscreenFrame*> (frame->getPlatformFrame ());
