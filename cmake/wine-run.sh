@@ -1,23 +1,42 @@
 #!/usr/bin/env bash
 # Runs a cross-built Windows program under wine64, headless and quiet, in a wine
 # prefix of the build's own.  Usage: wine-run.sh PREFIX WINE64 [PROGRAM [ARGS...]]
-# The first run creates the prefix; parallel test runs wait for it on a lock.
-# Without a program it only makes sure the prefix exists.
+# The first run creates the prefix; without a program it only does that.
 set -euo pipefail
 prefix="$1" wine="$2"
 shift 2
 export WINEPREFIX="$prefix" WINEDEBUG=-all
 # No .NET or HTML engine: nothing here needs them, and wine would offer to fetch them.
 export WINEDLLOVERRIDES="mscoree,mshtml="
+# Wine stores Windows file names in the Unix locale's character set: with a UTF-8
+# one, every name a test makes can be stored, whatever the caller's locale is.
+export LC_ALL=C.UTF-8
+server="${wine%/*}/wineserver64"
+[ -x "$server" ] || server="${wine%/*}/wineserver"
+
+# Quiet and detached from our output, so that nothing wine leaves running holds
+# the pipes that CTest reads until they close.
+detached () { "$@" </dev/null >/dev/null 2>&1 9>&-; }
+
+mkdir -p "$prefix"
+exec 9>"$prefix.lock"
+flock 9
 if [ ! -e "$prefix/.ready" ]; then
-  mkdir -p "$(dirname "$prefix")"
-  exec 9>"$prefix.lock"
-  flock 9
-  if [ ! -e "$prefix/.ready" ]; then
-    "$wine" wineboot --init >/dev/null 2>&1
-    touch "$prefix/.ready"
-  fi
-  exec 9>&-
+  detached "$wine" wineboot --init
+  # Wine's null display driver: windows exist without any X server, so tests
+  # that open an editor window run the same with or without a display. The
+  # desktop already started without it, so the prefix's processes restart.
+  detached "$wine" reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f
+  detached "$server" -k || true
+  touch "$prefix/.ready"
 fi
+# The wine server and the services and desktop it starts for the first program
+# would inherit that program's output. Start them here instead; the server
+# stays up for 3 s after the last program, long enough for the next test.
+if detached "$server" -p3; then
+  detached "$wine" cmd /c exit
+fi
+exec 9>&-
+
 [ $# -eq 0 ] && exit 0
 exec "$wine" "$@"

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "capacities.h"
+#include "ccmapmessage.h"
 #include "hiddenparams.h"
 
 #include <atomic>
@@ -10,16 +11,6 @@
 #include <optional>
 
 namespace zek {
-
-/** One route, 8 bytes little-endian in the CC-map message. */
-struct CcMapRow
-{
-	std::uint32_t paramId;
-	std::uint8_t channel;    ///< 0..15
-	std::uint8_t reserved;   ///< 0
-	std::uint16_t controller; ///< 0..129
-};
-static_assert (sizeof (CcMapRow) == 8, "CC-map rows are 8 bytes on the wire");
 
 struct CcMapTable
 {

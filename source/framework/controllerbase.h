@@ -7,7 +7,7 @@
 // stream and the CC-map message; neither includes the other.
 #pragma once
 
-#include "ccmap.h"
+#include "ccmapmessage.h"
 #include "hiddenparams.h"
 #include "paramdescriptor.h"
 

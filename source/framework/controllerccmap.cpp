@@ -3,7 +3,7 @@
 // into MIDI. Sent on connection and whenever a slot is retargeted.
 #include "controllerbase.h"
 
-#include "ccmapmessage.h"
+#include "capacities.h"
 #include "littleendian.h"
 
 #include "pluginterfaces/vst/ivstmessage.h"

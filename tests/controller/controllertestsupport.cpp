@@ -80,8 +80,9 @@ tresult PLUGIN_API RecordingPeer::queryInterface (const TUID iid, void** obj)
 
 FUnknown* hostContext ()
 {
-	static IPtr<HostApplication> host = owned (new HostApplication);
-	return host;
+	// The SDK's host application counts no references: it lives as long as the program.
+	static HostApplication host;
+	return &host;
 }
 
 Bytes controllerState (double scale, const char* tag, std::uint32_t version)

@@ -3,7 +3,7 @@
 // host application as the context that hands out messages.
 #pragma once
 
-#include "source/framework/ccmap.h"
+#include "source/framework/ccmapmessage.h"
 
 #include "pluginterfaces/vst/ivsteditcontroller.h"
 #include "pluginterfaces/vst/ivstmessage.h"

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace zek::gui::test {
@@ -52,9 +53,13 @@ TEST (StrokeArc, RunsFromLowerLeftOverTheTopToLowerRightWithRoundCaps)
 	EXPECT_NEAR (polygon.front ().y, 50 + d, 1e-9);
 	EXPECT_NEAR (polygon.back ().x, 50 + d, 1e-9);
 	EXPECT_NEAR (polygon.back ().y, 50 + d, 1e-9);
-	const auto& top = polygon[polygon.size () / 2];
-	EXPECT_NEAR (top.x, 50, 1e-9);
-	EXPECT_NEAR (top.y, 30, 1e-9);
+	double highest = 1e9;
+	for (const auto& p : polygon)
+	{
+		EXPECT_NEAR (std::hypot (p.x - 50, p.y - 50), 20, 1e-9);
+		highest = std::min (highest, p.y);
+	}
+	EXPECT_NEAR (highest, 30, 0.01) << "over the top";
 
 	EXPECT_EQ (context.named ("setFrameColor").at (0).colour, kAccentColour);
 	EXPECT_EQ (context.named ("setLineWidth").at (0).number, 5);

@@ -11,6 +11,8 @@ namespace zek::gui::test {
 
 struct DrawCall
 {
+	explicit DrawCall (std::string name) : op (std::move (name)) {}
+
 	std::string op;
 	VSTGUI::CColor colour {0, 0, 0, 0};  // set*Color calls
 	double number {0};                   // setLineWidth, round-rect radius

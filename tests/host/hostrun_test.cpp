@@ -319,10 +319,15 @@ TEST_P (BadInput, GetsOneLineNamingTheProblemAndAFailureStatus)
 	const BadRun& c = GetParam ();
 	std::vector<std::string> args;
 	for (const std::string& a : c.args)
-		args.push_back (a == "@corrupt" ? tempPath ("corrupt.mid") : a == "@out" ? tempPath ("bad-out.mid") : a);
+		args.push_back (a == "@corrupt" || a == "@long" ? tempPath (a.substr (1) + ".mid")
+		                : a == "@out"                     ? tempPath ("bad-out.mid")
+		                                                  : a);
 	{
 		std::ofstream corrupt (tempPath ("corrupt.mid"), std::ios::binary);
 		corrupt << "MThd\0\0\0\6\0\0\0\1\1\364MTrk\0\0\0\40garbage";
+		// One tick per quarter note, and a note-off 0x0FFFFFFF ticks after its note-on.
+		const char longFile[] = "MThd\0\0\0\6\0\0\0\1\0\1MTrk\0\0\0\17\0\x90\x3c\x64\xff\xff\xff\x7f\x80\x3c\0\0\xff\x2f\0";
+		std::ofstream (tempPath ("long.mid"), std::ios::binary).write (longFile, sizeof longFile - 1);
 	}
 	const ToolRun run = runTool (args);
 	ASSERT_TRUE (run.exited) << "the program crashed";
@@ -339,6 +344,7 @@ INSTANTIATE_TEST_SUITE_P (
     ::testing::Values (
         BadRun {"MissingFile", {"/nonexistent/input.mid", "@out"}, "cannot read MIDI file '/nonexistent/input.mid'", 1},
         BadRun {"CorruptFile", {"@corrupt", "@out"}, "cannot read MIDI file", 1},
+        BadRun {"FarTooLong", {"@long", "@out"}, "lumbra-host takes files of up to 6 hours", 1},
         BadRun {"NotAMidiFile", {LUMBRA_HOST_PROGRAM, "@out"}, "no MThd header", 1},
         BadRun {"UnknownTitle", {LUMBRA_EXAMPLE_MIDI, "@out", "Swing=3"}, "unknown parameter title 'Swing'", 1},
         BadRun {"BadValue", {LUMBRA_EXAMPLE_MIDI, "@out", "Step=two"}, "'two' is not a value of parameter 'Step'", 1},

@@ -1,32 +1,23 @@
 // Where the module looks for its resources, found from its own file name on a
 // real bundle folder: Contents\Resources\ when that holds "Fonts", else the
 // Resources\ folder beside the module file.
+#include "bundlefolder.h"
 #include "loadedlibrary.h"
 
 #include "source/platform/module_path.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
+#include <cstdint>
 #include <string>
 
-namespace fs = std::filesystem;
-
 namespace {
-
-enum class FontsEntry
-{
-	None,
-	Folder,
-	File,
-};
 
 struct BundleCase
 {
 	const char* name;
 	const wchar_t* bundleName;
-	FontsEntry fonts;
+	wintest::FontsEntry fonts;
 	const char* expectedEnd; ///< UTF-8
 };
 
@@ -35,50 +26,17 @@ std::ostream& operator<< (std::ostream& os, const BundleCase& c)
 	return os << c.name;
 }
 
-/** A bundle folder in the temporary folder holding a copy of the built module. */
-class BundleFolder
-{
-public:
-	BundleFolder (const BundleCase& c)
-	    : root (fs::temp_directory_path () / (L"lumbra-" + std::to_wstring (GetCurrentProcessId ())))
-	{
-		const fs::path contents = root / c.bundleName / L"Contents";
-		fs::create_directories (contents / L"x86_64-win");
-		moduleFile = contents / L"x86_64-win" / c.bundleName;
-		fs::copy_file (LUMBRA_MODULE_FILE, moduleFile);
-		if (c.fonts == FontsEntry::Folder)
-			fs::create_directories (contents / L"Resources" / L"Fonts");
-		if (c.fonts == FontsEntry::File)
-		{
-			fs::create_directories (contents / L"Resources");
-			std::ofstream (contents / L"Resources" / L"Fonts") << "not a folder";
-		}
-	}
-	~BundleFolder ()
-	{
-		std::error_code ignored;
-		fs::remove_all (root, ignored);
-	}
-	BundleFolder (const BundleFolder&) = delete;
-	BundleFolder& operator= (const BundleFolder&) = delete;
-
-	fs::path moduleFile;
-
-private:
-	fs::path root;
-};
-
 class ResourceDirectory : public ::testing::TestWithParam<BundleCase>
 {
 protected:
-	BundleFolder bundle {GetParam ()};
+	wintest::BundleFolder bundle {GetParam ().bundleName, GetParam ().fonts};
 	// Declared after the folder: unloaded before the folder is removed.
-	wintest::LoadedLibrary library {bundle.moduleFile};
+	wintest::LoadedLibrary library {bundle.moduleFile ()};
 };
 
 TEST_P (ResourceDirectory, FollowsTheModuleFileInItsBundle)
 {
-	ASSERT_NE (library.get (), nullptr) << "cannot load " << bundle.moduleFile;
+	ASSERT_NE (library.get (), nullptr) << "cannot load " << bundle.moduleFile ();
 	const std::string found = zek::platform::resourceDirectory (library.get ());
 	const std::string end = GetParam ().expectedEnd;
 	ASSERT_GT (found.size (), end.size ());
@@ -90,14 +48,14 @@ TEST_P (ResourceDirectory, FollowsTheModuleFileInItsBundle)
 INSTANTIATE_TEST_SUITE_P (
     Bundles, ResourceDirectory,
     ::testing::Values (
-        BundleCase {"WithFontsFolder", L"Example.vst3", FontsEntry::Folder,
+        BundleCase {"WithFontsFolder", L"Example.vst3", wintest::FontsEntry::Folder,
                     "\\Example.vst3\\Contents\\x86_64-win\\..\\Resources\\"},
-        BundleCase {"WithFontsFile", L"Example.vst3", FontsEntry::File,
+        BundleCase {"WithFontsFile", L"Example.vst3", wintest::FontsEntry::File,
                     "\\Example.vst3\\Contents\\x86_64-win\\..\\Resources\\"},
-        BundleCase {"WithoutFonts", L"Example.vst3", FontsEntry::None,
+        BundleCase {"WithoutFonts", L"Example.vst3", wintest::FontsEntry::None,
                     "\\Example.vst3\\Contents\\x86_64-win\\Resources\\"},
         // The UTF-16 file name comes back as UTF-8.
-        BundleCase {"NonAsciiFolderName", L"B\u00fcndel \u30d7\u30e9\u30b0.vst3", FontsEntry::Folder,
+        BundleCase {"NonAsciiFolderName", L"B\u00fcndel \u30d7\u30e9\u30b0.vst3", wintest::FontsEntry::Folder,
                     "\\B\xc3\xbc" "ndel \xe3\x83\x97\xe3\x83\xa9\xe3\x82\xb0.vst3\\Contents\\x86_64-win\\..\\Resources\\"}),
     [] (const ::testing::TestParamInfo<BundleCase>& info) { return std::string (info.param.name); });
 

@@ -15,6 +15,8 @@ using namespace lumbrahost;
 
 namespace {
 
+constexpr double kLongestRunSeconds = 6 * 3600.0;
+
 int fail (const std::string& message, int status = 1)
 {
 	std::cerr << "lumbra-host: " << message << "\n";
@@ -40,6 +42,11 @@ int run (const std::vector<std::string>& args)
 	const SmfReadResult input = readSmfFile (options.input);
 	if (!input.ok)
 		return fail ("cannot read MIDI file '" + options.input + "': " + input.error);
+
+	// Far-off ticks in a damaged file would otherwise mean hours of processing.
+	if (const double length = lastMessageSeconds (input.file); length > kLongestRunSeconds)
+		return fail ("MIDI file '" + options.input + "' runs " + std::to_string (static_cast<long> (length / 3600)) +
+		             " hours; lumbra-host takes files of up to 6 hours");
 
 	std::string error;
 	std::unique_ptr<PluginHost> host = PluginHost::open (options.bundle, error);

@@ -12,7 +12,7 @@ namespace {
 
 // After the file ends, a plug-in that stays silent this long is done.
 constexpr double kQuietSecondsToStop = 1.0;
-// Whatever it does, the run stops this long after the file's end.
+// Whatever it does, the run stops this long after the file's last message.
 constexpr double kLongestTailSeconds = 60.0;
 
 struct TimedInput
@@ -28,6 +28,15 @@ std::size_t index (MidiKind kind)
 
 } // namespace
 
+double lastMessageSeconds (const SmfFile& file)
+{
+	const TempoMap tempo (file);
+	for (auto e = file.events.rbegin (); e != file.events.rend (); ++e)
+		if (kindOf (e->bytes) != MidiKind::Meta)
+			return tempo.secondsAt (e->tick);
+	return 0.0;
+}
+
 RunResult runMidiFile (PluginHost& host, const SmfFile& file, double sampleRate, int32 blockSize)
 {
 	RunResult result;
@@ -41,9 +50,8 @@ RunResult runMidiFile (PluginHost& host, const SmfFile& file, double sampleRate,
 		++result.in[index (kind)];
 		inputs.push_back ({std::llround (tempo.secondsAt (e.tick) * sampleRate), &e});
 	}
-	std::int64_t fileEnd = std::llround (tempo.secondsAt (file.endTick) * sampleRate);
-	if (!inputs.empty ())
-		fileEnd = std::max (fileEnd, inputs.back ().sample + 1);
+	// A long silence before the end-of-track event needs no processing.
+	const std::int64_t fileEnd = inputs.empty () ? 0 : inputs.back ().sample + 1;
 	const auto quiet = static_cast<std::int64_t> (kQuietSecondsToStop * sampleRate);
 	const std::int64_t hardStop = fileEnd + static_cast<std::int64_t> (kLongestTailSeconds * sampleRate);
 

@@ -31,8 +31,11 @@ struct RunResult
 	std::int64_t blocks = 0;
 };
 
-/** Processes from the start of the file until its end, then on while the plug-in keeps
-    sending (a smoothing ramp finishing), until one second passes without output. */
+/** When the last message that is not a meta event falls. */
+double lastMessageSeconds (const SmfFile& file);
+
+/** Processes from the start of the file to its last message, then on while the plug-in
+    keeps sending (a smoothing ramp finishing), until one second passes without output. */
 RunResult runMidiFile (PluginHost& host, const SmfFile& file, double sampleRate, Steinberg::int32 blockSize);
 
 /** The output as file events: the input's tempo and time signatures, then the messages

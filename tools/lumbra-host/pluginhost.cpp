@@ -78,13 +78,13 @@ std::string PluginHost::bringUp ()
 	if (!found)
 		return "the module offers no audio processor class";
 
-	hostContext = owned (static_cast<FUnknown*> (new HostApplication));
+	hostContext = std::make_unique<HostApplication> ();
 	IComponent* createdComponent = nullptr;
 	factory->createInstance (processorClass, IComponent::iid, reinterpret_cast<void**> (&createdComponent));
 	if (!createdComponent)
 		return "the factory created no processor";
 	component = owned (createdComponent);
-	if (component->initialize (hostContext) != kResultOk)
+	if (component->initialize (hostContext.get ()) != kResultOk)
 		return "the processor refused to initialise";
 	componentInitialised = true;
 	processor = FUnknownPtr<IAudioProcessor> (component);
@@ -104,7 +104,7 @@ std::string PluginHost::bringUp ()
 		if (!createdController)
 			return "the module offers no edit controller for its processor";
 		controller = owned (createdController);
-		if (controller->initialize (hostContext) != kResultOk)
+		if (controller->initialize (hostContext.get ()) != kResultOk)
 			return "the edit controller refused to initialise";
 		controllerInitialised = true;
 

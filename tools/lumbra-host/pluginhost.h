@@ -7,6 +7,8 @@
 #include "hostkit/pluginmodule.h"
 #include "hostkit/processbuffers.h"
 
+#include "public.sdk/source/vst/hosting/hostclasses.h"
+
 #include "pluginterfaces/vst/ivstaudioprocessor.h"
 #include "pluginterfaces/vst/ivstcomponent.h"
 #include "pluginterfaces/vst/ivsteditcontroller.h"
@@ -56,7 +58,8 @@ private:
 	void shutDown ();
 
 	std::unique_ptr<hostkit::PluginModule> module;
-	Steinberg::IPtr<Steinberg::FUnknown> hostContext;
+	// The SDK's host application counts no references; the host owns it outright.
+	std::unique_ptr<Steinberg::Vst::HostApplication> hostContext;
 	Steinberg::IPtr<Steinberg::Vst::IComponent> component;
 	Steinberg::IPtr<Steinberg::Vst::IAudioProcessor> processor;
 	Steinberg::IPtr<Steinberg::Vst::IEditController> controller;

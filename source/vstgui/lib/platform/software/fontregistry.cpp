@@ -118,7 +118,8 @@ int styleDistance (const FontFace& face, bool bold, bool italic)
 
 bool FontRegistry::loadFaces (const std::string& path, int onlyIndex, std::vector<std::unique_ptr<FontFace>>& into)
 {
-	std::ifstream in (path, std::ios::binary);
+	// Through a path, so that Windows opens a UTF-8 name as UTF-16 rather than in the ANSI code page.
+	std::ifstream in (std::filesystem::u8path (path), std::ios::binary);
 	if (!in)
 		return false;
 	auto data = std::make_shared<std::vector<unsigned char>> (std::istreambuf_iterator<char> (in),
@@ -210,7 +211,7 @@ const FontFace* FontRegistry::systemFace (const std::string& family, bool bold, 
 	const FontFace* face = nullptr;
 	std::string path;
 	int index = 0;
-	if (SystemFonts::match (family, bold, italic, path, index))
+	if (systemFonts.match (family, bold, italic, path, index))
 	{
 		std::vector<std::unique_ptr<FontFace>> faces;
 		if (loadFaces (path, index, faces))

@@ -23,13 +23,26 @@ struct FontFace
 	stbtt_fontinfo info {};
 };
 
-/** Where the system keeps its fonts (fontconfig on Linux). */
-namespace SystemFonts {
-/** Every family name the system knows, each once. */
-std::vector<std::string> families ();
-/** The file and face index the system picks for a family and style; false when it has none. */
-bool match (const std::string& family, bool bold, bool italic, std::string& path, int& faceIndex);
-} // namespace SystemFonts
+/** Where the system keeps its fonts (fontconfig on Linux). The system's
+ *  configuration is loaded on first use and is this object's own, so the
+ *  host's font setup is never touched. */
+class SystemFonts
+{
+public:
+	SystemFonts ();
+	~SystemFonts () noexcept;
+	SystemFonts (const SystemFonts&) = delete;
+	SystemFonts& operator= (const SystemFonts&) = delete;
+
+	/** Every family name the system knows, each once. */
+	std::vector<std::string> families ();
+	/** The file and face index the system picks for a family and style; false when it has none. */
+	bool match (const std::string& family, bool bold, bool italic, std::string& path, int& faceIndex);
+
+private:
+	struct Impl;
+	std::unique_ptr<Impl> impl;
+};
 
 class FontRegistry
 {
@@ -41,6 +54,8 @@ public:
 
 	/** The families of the loaded files, each once, in name order. */
 	std::vector<std::string> loadedFamilies () const;
+	/** The system's families. */
+	std::vector<std::string> systemFamilies () { return systemFonts.families (); }
 
 	/** The face to draw `font` with: a loaded face of that family, else the
 	 *  system's choice, else any loaded face; null when there is none at all. */
@@ -51,6 +66,7 @@ private:
 	const FontFace* systemFace (const std::string& family, bool bold, bool italic);
 	bool loadFaces (const std::string& path, int onlyIndex, std::vector<std::unique_ptr<FontFace>>& into);
 
+	SystemFonts systemFonts;
 	std::vector<std::unique_ptr<FontFace>> loaded;
 	std::vector<std::unique_ptr<FontFace>> system;
 	std::map<std::string, const FontFace*> systemChoices;

@@ -30,7 +30,7 @@ bool SoftwarePlatformFactory::getAllFontFamilies (const FontFamilyCallback& call
 	try
 	{
 		std::set<std::string> seen;
-		for (const auto& list : {fonts->loadedFamilies (), SystemFonts::families ()})
+		for (const auto& list : {fonts->loadedFamilies (), fonts->systemFamilies ()})
 			for (const auto& name : list)
 				if (seen.insert (name).second && !callback (name))
 					return true;

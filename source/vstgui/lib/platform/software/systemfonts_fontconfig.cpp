@@ -1,12 +1,12 @@
-// The system's fonts on Linux, through fontconfig.
+// The system's fonts on Linux, through a fontconfig configuration of our own.
 #include "fontregistry.h"
 
+#include <dlfcn.h>
 #include <fontconfig/fontconfig.h>
 
-#include <memory>
 #include <set>
 
-namespace VSTGUI::SystemFonts {
+namespace VSTGUI {
 
 namespace {
 
@@ -23,20 +23,58 @@ struct FontSetDeleter
 	void operator() (FcFontSet* s) const { FcFontSetDestroy (s); }
 };
 
+/** fontconfig keeps a little process-wide state that it never frees. Unloaded
+ *  with the module, that state would be lost and made anew at every load, so
+ *  the library stays loaded once the module has used it. */
+void keepFontconfigLoaded ()
+{
+	if (void* library = dlopen ("libfontconfig.so.1", RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE))
+		dlclose (library);
+}
+
 } // namespace
 
-std::vector<std::string> families ()
+struct SystemFonts::Impl
 {
-	std::set<std::string> names;
-	if (!FcInit ())
+	// Not the process-wide configuration: the host may use fontconfig itself,
+	// and ours must go when the module is stopped.
+	FcConfig* config {nullptr};
+	bool tried {false};
+
+	FcConfig* get ()
+	{
+		if (!tried)
+		{
+			tried = true;
+			keepFontconfigLoaded ();
+			config = FcInitLoadConfigAndFonts ();
+		}
+		return config;
+	}
+	~Impl ()
+	{
+		if (config)
+			FcConfigDestroy (config);
+	}
+};
+
+SystemFonts::SystemFonts () : impl (std::make_unique<Impl> ()) {}
+
+SystemFonts::~SystemFonts () noexcept = default;
+
+std::vector<std::string> SystemFonts::families ()
+{
+	FcConfig* config = impl->get ();
+	if (!config)
 		return {};
 	std::unique_ptr<FcPattern, PatternDeleter> pattern (FcPatternCreate ());
 	std::unique_ptr<FcObjectSet, ObjectSetDeleter> objects (FcObjectSetBuild (FC_FAMILY, nullptr));
 	if (!pattern || !objects)
 		return {};
-	std::unique_ptr<FcFontSet, FontSetDeleter> fonts (FcFontList (nullptr, pattern.get (), objects.get ()));
+	std::unique_ptr<FcFontSet, FontSetDeleter> fonts (FcFontList (config, pattern.get (), objects.get ()));
 	if (!fonts)
 		return {};
+	std::set<std::string> names;
 	for (int i = 0; i < fonts->nfont; ++i)
 	{
 		FcChar8* name = nullptr;
@@ -46,9 +84,10 @@ std::vector<std::string> families ()
 	return {names.begin (), names.end ()};
 }
 
-bool match (const std::string& family, bool bold, bool italic, std::string& path, int& faceIndex)
+bool SystemFonts::match (const std::string& family, bool bold, bool italic, std::string& path, int& faceIndex)
 {
-	if (!FcInit ())
+	FcConfig* config = impl->get ();
+	if (!config)
 		return false;
 	std::unique_ptr<FcPattern, PatternDeleter> pattern (FcPatternCreate ());
 	if (!pattern)
@@ -57,10 +96,10 @@ bool match (const std::string& family, bool bold, bool italic, std::string& path
 		FcPatternAddString (pattern.get (), FC_FAMILY, reinterpret_cast<const FcChar8*> (family.c_str ()));
 	FcPatternAddInteger (pattern.get (), FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
 	FcPatternAddInteger (pattern.get (), FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
-	FcConfigSubstitute (nullptr, pattern.get (), FcMatchPattern);
+	FcConfigSubstitute (config, pattern.get (), FcMatchPattern);
 	FcDefaultSubstitute (pattern.get ());
 	FcResult result = FcResultNoMatch;
-	std::unique_ptr<FcPattern, PatternDeleter> found (FcFontMatch (nullptr, pattern.get (), &result));
+	std::unique_ptr<FcPattern, PatternDeleter> found (FcFontMatch (config, pattern.get (), &result));
 	if (!found)
 		return false;
 	FcChar8* file = nullptr;
@@ -73,4 +112,4 @@ bool match (const std::string& family, bool bold, bool italic, std::string& path
 	return true;
 }
 
-} // namespace VSTGUI::SystemFonts
+} // namespace VSTGUI

@@ -2,16 +2,24 @@
 // DirectWrite's list); text falls back to the loaded font files.
 #include "fontregistry.h"
 
-namespace VSTGUI::SystemFonts {
+namespace VSTGUI {
 
-std::vector<std::string> families ()
+struct SystemFonts::Impl
+{
+};
+
+SystemFonts::SystemFonts () = default;
+
+SystemFonts::~SystemFonts () noexcept = default;
+
+std::vector<std::string> SystemFonts::families ()
 {
 	return {};
 }
 
-bool match (const std::string&, bool, bool, std::string&, int&)
+bool SystemFonts::match (const std::string&, bool, bool, std::string&, int&)
 {
 	return false;
 }
 
-} // namespace VSTGUI::SystemFonts
+} // namespace VSTGUI
