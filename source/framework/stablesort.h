@@ -26,20 +26,6 @@ void stableSortByKey (T* items, T* itemScratch, std::size_t count, SortScratch<C
 {
 	if (count < 2)
 		return;
-	if (count <= 32)
-	{
-		for (std::size_t i = 1; i < count; ++i)
-		{
-			T item = items[i];
-			const std::uint64_t key = keyOf (item);
-			std::size_t j = i;
-			for (; j > 0 && keyOf (items[j - 1]) > key; --j)
-				items[j] = items[j - 1];
-			items[j] = item;
-		}
-		return;
-	}
-
 	std::uint64_t smallest = keyOf (items[0]);
 	std::uint64_t largest = smallest;
 	bool sorted = true;
@@ -54,6 +40,20 @@ void stableSortByKey (T* items, T* itemScratch, std::size_t count, SortScratch<C
 	}
 	if (sorted)
 		return;
+
+	if (count <= 32)
+	{
+		for (std::size_t i = 1; i < count; ++i)
+		{
+			T item = items[i];
+			const std::uint64_t key = keyOf (item);
+			std::size_t j = i;
+			for (; j > 0 && keyOf (items[j - 1]) > key; --j)
+				items[j] = items[j - 1];
+			items[j] = item;
+		}
+		return;
+	}
 
 	// Each word holds the key relative to the smallest above the item's index.
 	const std::uint64_t range = largest - smallest;
