@@ -1,11 +1,7 @@
 #include "eventlist.h"
 
-
 namespace zek {
 namespace {
-
-constexpr std::uint16_t kAllSoundOff = 120;
-constexpr std::uint16_t kAllNotesOff = 123;
 
 // Positions are signed; the bias keeps their order as unsigned keys.
 struct PositionAndOrigin
@@ -18,30 +14,6 @@ struct PositionAndOrigin
 };
 
 } // namespace
-
-bool mayUseReservedPlace (const MidiEvent& event) noexcept
-{
-	if (event.type == MidiEventType::NoteOff)
-		return true;
-	return event.type == MidiEventType::ControlChange &&
-	       (event.data1 == kAllSoundOff || event.data1 == kAllNotesOff);
-}
-
-bool EventList::accepts (const MidiEvent& event) const noexcept
-{
-	if (count >= kMaxEvents)
-		return false;
-	return count < kMaxEvents - kReservedEventPlaces || mayUseReservedPlace (event);
-}
-
-bool EventList::add (MidiEvent event) noexcept
-{
-	if (!accepts (event))
-		return false;
-	event.sequence = static_cast<std::uint16_t> (count);
-	events[count++] = event;
-	return true;
-}
 
 void EventList::sort () noexcept
 {

@@ -35,6 +35,31 @@ private:
 };
 
 /** Whether an event may take one of the places kept back in a nearly full list. */
-bool mayUseReservedPlace (const MidiEvent& event) noexcept;
+inline bool mayUseReservedPlace (const MidiEvent& event) noexcept
+{
+	constexpr std::uint16_t kAllSoundOff = 120;
+	constexpr std::uint16_t kAllNotesOff = 123;
+	if (event.type == MidiEventType::NoteOff)
+		return true;
+	return event.type == MidiEventType::ControlChange &&
+	       (event.data1 == kAllSoundOff || event.data1 == kAllNotesOff);
+}
+
+// Called for every event of a block, so defined here where callers can inline them.
+inline bool EventList::accepts (const MidiEvent& event) const noexcept
+{
+	if (count >= kMaxEvents)
+		return false;
+	return count < kMaxEvents - kReservedEventPlaces || mayUseReservedPlace (event);
+}
+
+inline bool EventList::add (MidiEvent event) noexcept
+{
+	if (!accepts (event))
+		return false;
+	event.sequence = static_cast<std::uint16_t> (count);
+	events[count++] = event;
+	return true;
+}
 
 } // namespace zek

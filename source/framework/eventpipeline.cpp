@@ -12,8 +12,6 @@ using namespace Steinberg::Vst;
 
 namespace {
 
-constexpr std::uint8_t kMaxChannel = 15;
-
 double clampUnit (ParamValue value) noexcept
 {
 	if (!(value > 0.0))
@@ -22,12 +20,6 @@ double clampUnit (ParamValue value) noexcept
 }
 
 } // namespace
-
-std::int32_t EventPipeline::clampPosition (std::int32_t offset) const noexcept
-{
-	const std::int32_t last = blockLength > 0 ? blockLength - 1 : 0;
-	return std::clamp (offset, 0, last);
-}
 
 void EventPipeline::gatherBlock (ProcessData& data, ParamRegistry& reg, IParamDispatcher& disp) noexcept
 {
@@ -66,7 +58,7 @@ void EventPipeline::readHostEvents (IEventList& events) noexcept
 		if (hostEvent.type == Event::kLegacyMIDICCOutEvent)
 			continue;
 		std::optional<MidiEvent> event = fromHostEvent (hostEvent);
-		if (!event || event->channel > kMaxChannel)
+		if (!event || event->channel > kMaxMidiChannel)
 			continue;
 		// A host that places an event outside the block would otherwise make the
 		// product run its timing past the block's end.
@@ -196,52 +188,6 @@ void EventPipeline::applyChange (const ParamChange& c, bool timed) noexcept
 		case ParamDelivery::PerBlock: break;
 	}
 	changeOffset = -1;
-}
-
-bool EventPipeline::nextEvent (MidiEvent& out) noexcept
-{
-	const bool eventLeft = readCursor < inputEvents.size ();
-	while (changeCursor < changeCount)
-	{
-		const ParamChange& c = changes[changeCursor];
-		if (eventLeft && inputEvents[readCursor].sampleOffset < c.sampleOffset)
-			break;
-		++changeCursor;
-		applyChange (c, true);
-	}
-	if (!eventLeft)
-		return false;
-	out = inputEvents[readCursor++];
-	return true;
-}
-
-void EventPipeline::emit (MidiEvent e) noexcept
-{
-	if (static_cast<std::uint8_t> (e.type) > kLastMidiEventType || blockLength <= 0)
-		return;
-	e.sampleOffset = std::clamp (e.sampleOffset, 0, blockLength - 1);
-	e.channel = std::min (e.channel, kMaxChannel);
-	switch (e.type)
-	{
-		case MidiEventType::NoteOff:
-		case MidiEventType::NoteOn:
-		case MidiEventType::PolyPressure:
-		case MidiEventType::ControlChange:
-			e.data1 = std::min<std::uint16_t> (e.data1, 127);
-			e.data2 = std::min<std::uint16_t> (e.data2, 127);
-			break;
-		case MidiEventType::ProgramChange:
-		case MidiEventType::ChannelPressure:
-			e.data1 = std::min<std::uint16_t> (e.data1, 127);
-			e.data2 = 0;
-			break;
-		case MidiEventType::PitchBend:
-			e.data1 = std::min<std::uint16_t> (e.data1, 16383);
-			e.data2 = 0;
-			break;
-	}
-	e.origin = kOriginEventList;
-	outputEvents.add (e);
 }
 
 void EventPipeline::finishBlock (ProcessData& data) noexcept

@@ -9,6 +9,8 @@
 #include "iparamdispatcher.h"
 #include "paramregistry.h"
 
+#include <algorithm>
+
 #include "pluginterfaces/vst/ivstaudioprocessor.h"
 #include "pluginterfaces/vst/ivstevents.h"
 #include "pluginterfaces/vst/ivstparameterchanges.h"
@@ -52,7 +54,10 @@ private:
 	void dispatchBlockParams () noexcept;
 	void applyChange (const ParamChange& change, bool timed) noexcept;
 	std::int32_t takeFromBudget (Steinberg::Vst::IParamValueQueue& queue) noexcept;
-	std::int32_t clampPosition (std::int32_t offset) const noexcept;
+	std::int32_t clampPosition (std::int32_t offset) const noexcept
+	{
+		return std::clamp (offset, 0, blockLength > 0 ? blockLength - 1 : 0);
+	}
 
 	EventList inputEvents;
 	std::size_t readCursor = 0;
@@ -80,5 +85,54 @@ private:
 
 	CcMapExchange ccMaps;
 };
+
+// The product calls these for every event of a block, so they are defined here,
+// where its loop can inline them.
+
+inline bool EventPipeline::nextEvent (MidiEvent& out) noexcept
+{
+	const bool eventLeft = readCursor < inputEvents.size ();
+	while (changeCursor < changeCount)
+	{
+		const ParamChange& c = changes[changeCursor];
+		if (eventLeft && inputEvents[readCursor].sampleOffset < c.sampleOffset)
+			break;
+		++changeCursor;
+		applyChange (c, true);
+	}
+	if (!eventLeft)
+		return false;
+	out = inputEvents[readCursor++];
+	return true;
+}
+
+inline void EventPipeline::emit (MidiEvent e) noexcept
+{
+	if (static_cast<std::uint8_t> (e.type) > kLastMidiEventType || blockLength <= 0)
+		return;
+	e.sampleOffset = clampPosition (e.sampleOffset);
+	e.channel = std::min (e.channel, kMaxMidiChannel);
+	switch (e.type)
+	{
+		case MidiEventType::NoteOff:
+		case MidiEventType::NoteOn:
+		case MidiEventType::PolyPressure:
+		case MidiEventType::ControlChange:
+			e.data1 = std::min<std::uint16_t> (e.data1, 127);
+			e.data2 = std::min<std::uint16_t> (e.data2, 127);
+			break;
+		case MidiEventType::ProgramChange:
+		case MidiEventType::ChannelPressure:
+			e.data1 = std::min<std::uint16_t> (e.data1, 127);
+			e.data2 = 0;
+			break;
+		case MidiEventType::PitchBend:
+			e.data1 = std::min<std::uint16_t> (e.data1, 16383);
+			e.data2 = 0;
+			break;
+	}
+	e.origin = kOriginEventList;
+	outputEvents.add (e);
+}
 
 } // namespace zek

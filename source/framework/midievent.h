@@ -19,6 +19,7 @@ enum class MidiEventType : std::uint8_t
 };
 
 inline constexpr std::uint8_t kLastMidiEventType = 6;
+inline constexpr std::uint8_t kMaxMidiChannel = 15;
 
 /** Where an event came from; at equal positions, parameter-borne MIDI comes first. */
 enum : std::uint8_t

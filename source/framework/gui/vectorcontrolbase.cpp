@@ -56,6 +56,18 @@ bool VectorControlBase::removed (CView* parent)
 	return CControl::removed (parent);
 }
 
+void VectorControlBase::onMouseUpEvent (MouseUpEvent& event)
+{
+	if (endDrag ())
+		event.consumed = true;
+}
+
+void VectorControlBase::onMouseCancelEvent (MouseCancelEvent& event)
+{
+	if (endDrag ())
+		event.consumed = true;
+}
+
 double VectorControlBase::valueAreaHeight () const
 {
 	return showValue ? kStripHeight : 0.0;

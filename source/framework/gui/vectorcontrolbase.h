@@ -31,6 +31,9 @@ public:
 	void takeFocus () override;
 	/** Lands every value on the step grid. */
 	void setValue (float newValue) override;
+	/** The release and a cancel end the drag a press started; without one they are left alone. */
+	void onMouseUpEvent (VSTGUI::MouseUpEvent& event) override;
+	void onMouseCancelEvent (VSTGUI::MouseCancelEvent& event) override;
 	/** Ends a drag the control still holds, so no edit stays open. */
 	bool removed (VSTGUI::CView* parent) override;
 	/** Height reserved at the bottom for the value text: 18 with the value strip, else 0. */
