@@ -6,8 +6,10 @@ set -euo pipefail
 prefix="$1" wine="$2"
 shift 2
 export WINEPREFIX="$prefix" WINEDEBUG=-all
-# No .NET or HTML engine: nothing here needs them, and wine would offer to fetch them.
-export WINEDLLOVERRIDES="mscoree,mshtml="
+# Left out: the .NET and HTML engines (nothing needs them, and wine would offer
+# to fetch them), the debugger (a crashing test would wait in it instead of
+# failing) and the menu builder (it writes desktop entries into $HOME).
+export WINEDLLOVERRIDES="mscoree,mshtml,winedbg.exe,winemenubuilder.exe=d"
 # Wine stores Windows file names in the Unix locale's character set: with a UTF-8
 # one, every name a test makes can be stored, whatever the caller's locale is.
 export LC_ALL=C.UTF-8

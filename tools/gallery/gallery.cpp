@@ -1,11 +1,16 @@
 // Renders the toolkit's labels and buttons in every tone, alignment, style and
-// visual state, at zoom 1 and 2, into one PNG file for a person to look at.
+// visual state, and its knobs, sliders and controller pickers at a few values
+// with and without the active look, at zoom 1 and 2, into one PNG file for a
+// person to look at.
 //
 //   lumbra-gallery [output.png]
 #include "source/framework/gui/hamburgerbutton.h"
 #include "source/framework/gui/palette.h"
 #include "source/framework/gui/toolkit.h"
 #include "source/framework/gui/vectoractionbutton.h"
+#include "source/framework/gui/vectorccpicker.h"
+#include "source/framework/gui/vectorhslider.h"
+#include "source/framework/gui/vectorknob.h"
 #include "source/framework/gui/vectorlabel.h"
 #include "vstgui/lib/cframe.h"
 #include "vstgui/lib/platform/offscreen/offscreenframe.h"
@@ -19,8 +24,8 @@ using namespace zek::gui;
 
 namespace {
 
-constexpr CCoord kWidth = 560;
-constexpr CCoord kHeight = 264;
+constexpr CCoord kWidth = 600;
+constexpr CCoord kHeight = 540;
 const CColor kGuideColour {60, 64, 72, 255};
 const CColor kSheetColour {30, 32, 36, 255};
 const char* const kStateNames[] = {"normal", "hover", "pressed"};
@@ -111,6 +116,73 @@ void addColumnTitles (CFrame& frame, CCoord top)
 		}
 }
 
+void addKnobs (CFrame& frame, CCoord top)
+{
+	// Two of the product's step knob (4 steps shown as 1..5), two continuous ones.
+	struct Knob
+	{
+		const char* title;
+		int32_t steps;
+		double min, max;
+		const char* units;
+		float value;
+		bool highlighted;
+	};
+	const Knob knobs[] = {{"Step", 4, 1, 5, nullptr, 0.f, false},
+	                      {"Step", 4, 1, 5, nullptr, 0.25f, true},
+	                      {"Amount", 0, 0, 100, "%", 0.5f, false},
+	                      {"Amount", 0, 0, 100, "%", 1.f, true}};
+	CCoord left = 12;
+	for (const auto& k : knobs)
+	{
+		auto* knob = new VectorKnob ({left, top, left + 84, top + 116}, nullptr, -1);
+		knob->setTitle (k.title);
+		knob->setShowTitle (true);
+		knob->setShowValue (true);
+		knob->setDisplayRange (k.min, k.max);
+		knob->setStepCount (k.steps);
+		knob->setUnits (k.units);
+		knob->setValue (k.value);
+		knob->setHighlighted (k.highlighted);
+		frame.addView (knob);
+		left += 88;
+	}
+}
+
+void addPickers (CFrame& frame, CCoord top)
+{
+	const int32_t numbers[] = {11, 3, 64};
+	for (int i = 0; i < 3; ++i)
+	{
+		const CCoord left = 364 + i * 78;
+		auto* picker = new VectorCCPicker ({left, top, left + 74, top + 134}, nullptr, -1);
+		picker->setShowTitle (true);
+		picker->setStepCount (127);
+		picker->setControllerNumber (numbers[i]);
+		picker->setHighlighted (i == 2);
+		frame.addView (picker);
+	}
+}
+
+void addSliders (CFrame& frame, CCoord top)
+{
+	const float values[] = {0.f, 0.03f, 0.5f};
+	for (int i = 0; i < 3; ++i)
+	{
+		const CCoord left = 12 + i * 194;
+		auto* slider = new VectorHSlider ({left, top, left + 188, top + 116}, nullptr, -1);
+		slider->setTitle ("Interval");
+		slider->setShowTitle (true);
+		slider->setShowValue (true);
+		slider->setDisplayRange (0, 100);
+		slider->setUnits ("ms");
+		slider->setStepCount (100);
+		slider->setValue (values[i]);
+		slider->setHighlighted (i == 2);
+		frame.addView (slider);
+	}
+}
+
 /** Copies `source` into `target` with its top left at (x, y). */
 void blit (PixelBuffer& target, const PixelBuffer& source, int32_t x, int32_t y)
 {
@@ -137,6 +209,9 @@ int main (int argc, char* argv[])
 	addHamburgers (*frame, 196);
 	addLabel (*frame, {12, 230, kWidth - 12, 260}, "Ch 1: smooth \xC2\xB7 Ch 2: immediate \xC2\xB7 Ch 3..16: pass-through",
 	          1, 1, 10);
+	addKnobs (*frame, 268);
+	addPickers (*frame, 268);
+	addSliders (*frame, 412);
 	frame->open (nullptr);
 	frame->setFocusView (focusTarget);
 

@@ -18,6 +18,9 @@ namespace {
 
 constexpr double kStripHeight = 18.0;
 constexpr double kStripFontSize = 11.0;
+// Continuous controls step by these; stepped ones by one step.
+constexpr double kKeyIncrement = 0.01;
+constexpr double kWheelIncrement = 0.02;
 // Step sizes this close to a whole (or tenth) number print as one.
 constexpr double kWholeTolerance = 1e-9;
 
@@ -66,6 +69,16 @@ void VectorControlBase::onMouseCancelEvent (MouseCancelEvent& event)
 {
 	if (endDrag ())
 		event.consumed = true;
+}
+
+void VectorControlBase::onMouseWheelEvent (MouseWheelEvent& event)
+{
+	handleWheelStep (event, kWheelIncrement);
+}
+
+void VectorControlBase::onKeyboardEvent (KeyboardEvent& event)
+{
+	handleStepKeys (event, kKeyIncrement);
 }
 
 double VectorControlBase::valueAreaHeight () const

@@ -34,6 +34,9 @@ public:
 	/** The release and a cancel end the drag a press started; without one they are left alone. */
 	void onMouseUpEvent (VSTGUI::MouseUpEvent& event) override;
 	void onMouseCancelEvent (VSTGUI::MouseCancelEvent& event) override;
+	/** Wheel and arrow-key stepping with the continuous increments 0.02 and 0.01. */
+	void onMouseWheelEvent (VSTGUI::MouseWheelEvent& event) override;
+	void onKeyboardEvent (VSTGUI::KeyboardEvent& event) override;
 	/** Ends a drag the control still holds, so no edit stays open. */
 	bool removed (VSTGUI::CView* parent) override;
 	/** Height reserved at the bottom for the value text: 18 with the value strip, else 0. */

@@ -22,8 +22,6 @@ constexpr double kThumbOutlineWidth = 1.0;
 // The thumb can be taken a little beyond its disc, more so vertically.
 constexpr double kGrabZoneX = 13.0;
 constexpr double kGrabZoneY = 15.0;
-constexpr double kKeyIncrement = 0.01;
-constexpr double kWheelIncrement = 0.02;
 
 } // namespace
 
@@ -105,16 +103,6 @@ void VectorHSlider::onMouseMoveEvent (MouseMoveEvent& event)
 		return;
 	setValueFromX (event.mousePosition.x);
 	event.consumed = true;
-}
-
-void VectorHSlider::onMouseWheelEvent (MouseWheelEvent& event)
-{
-	handleWheelStep (event, kWheelIncrement);
-}
-
-void VectorHSlider::onKeyboardEvent (KeyboardEvent& event)
-{
-	handleStepKeys (event, kKeyIncrement);
 }
 
 } // namespace zek::gui

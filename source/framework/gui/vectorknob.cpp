@@ -11,8 +11,6 @@ namespace {
 
 // Vertical travel that covers the whole range.
 constexpr double kDragPixels = 200.0;
-constexpr double kKeyIncrement = 0.01;
-constexpr double kWheelIncrement = 0.02;
 
 } // namespace
 
@@ -61,16 +59,6 @@ void VectorKnob::onMouseMoveEvent (MouseMoveEvent& event)
 	// From the press point, not accumulated: back at the press height is back at the start value.
 	setValueAndNotify (dragStartValue + (dragStartY - event.mousePosition.y) / kDragPixels);
 	event.consumed = true;
-}
-
-void VectorKnob::onMouseWheelEvent (MouseWheelEvent& event)
-{
-	handleWheelStep (event, kWheelIncrement);
-}
-
-void VectorKnob::onKeyboardEvent (KeyboardEvent& event)
-{
-	handleStepKeys (event, kKeyIncrement);
 }
 
 } // namespace zek::gui

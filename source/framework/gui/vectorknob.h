@@ -17,8 +17,6 @@ public:
 	void draw (VSTGUI::CDrawContext* context) override;
 	void onMouseDownEvent (VSTGUI::MouseDownEvent& event) override;
 	void onMouseMoveEvent (VSTGUI::MouseMoveEvent& event) override;
-	void onMouseWheelEvent (VSTGUI::MouseWheelEvent& event) override;
-	void onKeyboardEvent (VSTGUI::KeyboardEvent& event) override;
 
 	void setValueColour (const VSTGUI::CColor& colour);
 	void setPointerColour (const VSTGUI::CColor& colour);
