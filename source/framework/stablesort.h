@@ -33,7 +33,7 @@ void stableSortByKey (T* items, T* itemScratch, std::size_t count, SortScratch<C
 	for (std::size_t i = 1; i < count; ++i)
 	{
 		const std::uint64_t key = keyOf (items[i]);
-		sorted = sorted && key >= previous;
+		sorted &= key >= previous;
 		previous = key;
 		smallest = key < smallest ? key : smallest;
 		largest = key > largest ? key : largest;
@@ -64,13 +64,18 @@ void stableSortByKey (T* items, T* itemScratch, std::size_t count, SortScratch<C
 	std::uint64_t* to = scratch.spare;
 	for (unsigned shift = 16; shift < 64 && (range >> (shift - 16)) != 0; shift += 8)
 	{
-		std::size_t starts[257] = {};
+		std::uint32_t starts[257] = {};
+		const std::uint64_t* __restrict source = from;
+		std::uint64_t* __restrict target = to;
 		for (std::size_t i = 0; i < count; ++i)
-			++starts[((from[i] >> shift) & 0xFF) + 1];
+			++starts[((source[i] >> shift) & 0xFF) + 1];
 		for (std::size_t b = 1; b < 257; ++b)
 			starts[b] += starts[b - 1];
 		for (std::size_t i = 0; i < count; ++i)
-			to[starts[(from[i] >> shift) & 0xFF]++] = from[i];
+		{
+			const std::uint64_t word = source[i];
+			target[starts[(word >> shift) & 0xFF]++] = word;
+		}
 		std::swap (from, to);
 	}
 	for (std::size_t i = 0; i < count; ++i)
