@@ -1,7 +1,7 @@
 // The controller's start-up against the floor of putting the same 2083 parameters
 // into a bare SDK parameter container, and the cost of the by-ID lookups that
 // every edit and every MIDI-mapping query makes, as the parameter count grows.
-#include "source/framework/controllerbase.h"
+#include "source/framework/controller/controllerbase.h"
 #include "source/plugin/lumbracontroller.h"
 
 #include <benchmark/benchmark.h>

@@ -1,5 +1,5 @@
 // Cost of one process () call against the floor of copying the same audio.
-#include "source/framework/hiddenparams.h"
+#include "source/framework/protocol/hiddenparams.h"
 #include "source/plugin/lumbraprocessor.h"
 
 #include "hostkit/processbuffers.h"

@@ -4,7 +4,7 @@
 // value goes out at once, as channel 1. Everything else passes through.
 #pragma once
 
-#include "source/framework/eventpipeline.h"
+#include "source/framework/processor/eventpipeline.h"
 
 #include <cstdint>
 

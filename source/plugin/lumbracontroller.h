@@ -2,7 +2,7 @@
 // three parameters. It shares the descriptor table with the processor, nothing else.
 #pragma once
 
-#include "source/framework/controllerbaset.h"
+#include "source/framework/controller/controllerbaset.h"
 
 namespace qen::lumbra {
 

@@ -1,7 +1,7 @@
 // The product's three parameters, shared by processor, controller and editor.
 #pragma once
 
-#include "source/framework/paramdescriptor.h"
+#include "source/framework/protocol/paramdescriptor.h"
 
 #include <cstddef>
 #include <cstdint>

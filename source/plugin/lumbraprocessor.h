@@ -3,7 +3,7 @@
 
 #include "ccsmoother.h"
 
-#include "source/framework/pluginbase.h"
+#include "source/framework/processor/pluginbase.h"
 
 namespace qen::lumbra {
 

@@ -2,7 +2,7 @@
 // processed with the allocation counter on.
 #include "allocationcounter.h"
 
-#include "source/framework/hiddenparams.h"
+#include "source/framework/protocol/hiddenparams.h"
 #include "source/plugin/lumbraprocessor.h"
 
 #include "hostkit/processbuffers.h"

@@ -2,7 +2,7 @@
 // parameter selects the controller of slot 2, and fixed slots can be added.
 #pragma once
 
-#include "source/framework/controllerbase.h"
+#include "source/framework/controller/controllerbase.h"
 
 #include <utility>
 #include <vector>

@@ -1,7 +1,7 @@
 // The CC-map hand-over under concurrency: one thread stages maps as fast as it
 // can while another runs blocks. Every map a block adopts must be one that was
 // staged, complete and unmixed, and staging must answer at once rather than wait.
-#include "source/framework/eventpipeline.h"
+#include "source/framework/processor/eventpipeline.h"
 
 #include <gtest/gtest.h>
 

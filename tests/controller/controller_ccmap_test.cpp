@@ -5,7 +5,7 @@
 #include "controllertestsupport.h"
 #include "support/teststreams.h"
 
-#include "source/framework/ccmapmessage.h"
+#include "source/framework/protocol/ccmapmessage.h"
 #include "source/plugin/lumbracontroller.h"
 
 #include <gtest/gtest.h>

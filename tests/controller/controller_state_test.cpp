@@ -3,7 +3,7 @@
 #include "controllertestsupport.h"
 #include "support/teststreams.h"
 
-#include "source/framework/uiscale.h"
+#include "source/framework/protocol/uiscale.h"
 #include "source/plugin/lumbracontroller.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "controllertestsupport.h"
 
-#include "source/framework/ccmapmessage.h"
-#include "source/framework/littleendian.h"
+#include "source/framework/protocol/ccmapmessage.h"
+#include "source/framework/protocol/littleendian.h"
 
 #include "public.sdk/source/vst/hosting/hostclasses.h"
 

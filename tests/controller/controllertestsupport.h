@@ -3,7 +3,7 @@
 // host application as the context that hands out messages.
 #pragma once
 
-#include "source/framework/ccmapmessage.h"
+#include "source/framework/protocol/ccmapmessage.h"
 
 #include "pluginterfaces/vst/ivsteditcontroller.h"
 #include "pluginterfaces/vst/ivstmessage.h"

@@ -1,4 +1,4 @@
-#include "source/framework/ccmap.h"
+#include "source/framework/processor/ccmap.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "source/framework/eventpipeline.h"
-#include "source/framework/hiddenparams.h"
+#include "source/framework/processor/eventpipeline.h"
+#include "source/framework/protocol/hiddenparams.h"
 #include "source/plugin/lumbraparams.h"
 
 #include "hostkit/processbuffers.h"

@@ -1,5 +1,5 @@
 // The product's smoothing rule, run through the processor in the way a host runs it.
-#include "source/framework/hiddenparams.h"
+#include "source/framework/protocol/hiddenparams.h"
 #include "source/plugin/lumbraparams.h"
 #include "source/plugin/lumbraprocessor.h"
 

@@ -1,4 +1,4 @@
-#include "source/framework/paramdescriptor.h"
+#include "source/framework/protocol/paramdescriptor.h"
 #include "source/plugin/lumbraparams.h"
 
 #include <gtest/gtest.h>

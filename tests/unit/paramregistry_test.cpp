@@ -1,4 +1,4 @@
-#include "source/framework/paramregistry.h"
+#include "source/framework/processor/paramregistry.h"
 #include "source/plugin/lumbraparams.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 // The processor's state stream, written and read through the processor.
-#include "source/framework/statestream.h"
+#include "source/framework/protocol/statestream.h"
 #include "source/plugin/lumbraprocessor.h"
 
 #include "hostkit/processbuffers.h"

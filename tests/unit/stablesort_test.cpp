@@ -1,4 +1,4 @@
-#include "source/framework/stablesort.h"
+#include "source/framework/processor/stablesort.h"
 
 #include <gtest/gtest.h>
 

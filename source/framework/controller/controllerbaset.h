@@ -3,7 +3,7 @@
 // its editor type.
 #pragma once
 
-#include "controllerbase.h"
+#include "source/framework/controller/controllerbase.h"
 
 namespace zek {
 

@@ -1,4 +1,4 @@
-#include "descriptorparameter.h"
+#include "source/framework/controller/descriptorparameter.h"
 
 #include <cmath>
 #include <cstdio>

@@ -2,10 +2,10 @@
 // pipeline, the parameter registry, the processor state and the CC-map message.
 #pragma once
 
-#include "ccmapmessage.h"
-#include "eventpipeline.h"
-#include "iparamdispatcher.h"
-#include "paramregistry.h"
+#include "source/framework/protocol/ccmapmessage.h"
+#include "source/framework/processor/eventpipeline.h"
+#include "source/framework/processor/iparamdispatcher.h"
+#include "source/framework/processor/paramregistry.h"
 
 #include "source/sdk/audioeffect.h"
 

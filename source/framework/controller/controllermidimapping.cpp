@@ -1,9 +1,9 @@
 // The hidden parameters that carry MIDI controllers, pressure and pitch bend to
 // the processor, the host's MIDI mapping onto them, and the catch slots.
-#include "controllerbase.h"
+#include "source/framework/controller/controllerbase.h"
 
-#include "hiddenparamtitles.h"
-#include "resultguard.h"
+#include "source/framework/controller/hiddenparamtitles.h"
+#include "source/framework/protocol/resultguard.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 // The pipeline's records: one MIDI event, and one timed change of a registered parameter.
 #pragma once
 
-#include "paramdescriptor.h"
+#include "source/framework/protocol/paramdescriptor.h"
 
 #include <cstdint>
 

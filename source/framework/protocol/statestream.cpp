@@ -1,6 +1,6 @@
-#include "statestream.h"
+#include "source/framework/protocol/statestream.h"
 
-#include "littleendian.h"
+#include "source/framework/protocol/littleendian.h"
 
 namespace zek {
 

@@ -2,8 +2,8 @@
 // normalized value of each, in registration order.
 #pragma once
 
-#include "capacities.h"
-#include "paramdescriptor.h"
+#include "source/framework/protocol/capacities.h"
+#include "source/framework/protocol/paramdescriptor.h"
 
 #include <atomic>
 #include <cstddef>

@@ -3,8 +3,8 @@
 // because the pipeline converts every event of a block.
 #pragma once
 
-#include "hiddenparams.h"
-#include "midievent.h"
+#include "source/framework/protocol/hiddenparams.h"
+#include "source/framework/processor/midievent.h"
 
 #include "pluginterfaces/vst/ivstevents.h"
 #include "pluginterfaces/vst/ivstmidicontrollers.h"

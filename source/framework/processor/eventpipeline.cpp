@@ -1,7 +1,7 @@
-#include "eventpipeline.h"
+#include "source/framework/processor/eventpipeline.h"
 
-#include "eventconversion.h"
-#include "stablesort.h"
+#include "source/framework/processor/eventconversion.h"
+#include "source/framework/processor/stablesort.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "paramregistry.h"
+#include "source/framework/processor/paramregistry.h"
 
-#include "hiddenparams.h"
+#include "source/framework/protocol/hiddenparams.h"
 
 namespace zek {
 

@@ -1,9 +1,9 @@
 // A fixed-capacity list of MIDI events, as the pipeline keeps one for input and one for output.
 #pragma once
 
-#include "capacities.h"
-#include "midievent.h"
-#include "stablesort.h"
+#include "source/framework/protocol/capacities.h"
+#include "source/framework/processor/midievent.h"
+#include "source/framework/processor/stablesort.h"
 
 #include <cstddef>
 

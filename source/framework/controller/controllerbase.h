@@ -7,9 +7,9 @@
 // stream and the CC-map message; neither includes the other.
 #pragma once
 
-#include "ccmapmessage.h"
-#include "hiddenparams.h"
-#include "paramdescriptor.h"
+#include "source/framework/protocol/ccmapmessage.h"
+#include "source/framework/protocol/hiddenparams.h"
+#include "source/framework/protocol/paramdescriptor.h"
 
 #include "public.sdk/source/vst/vsteditcontroller.h"
 

@@ -1,6 +1,6 @@
-#include "hiddenparamtitles.h"
+#include "source/framework/controller/hiddenparamtitles.h"
 
-#include "hiddenparams.h"
+#include "source/framework/protocol/hiddenparams.h"
 
 namespace zek {
 namespace {

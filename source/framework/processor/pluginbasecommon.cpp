@@ -1,6 +1,6 @@
-#include "pluginbasecommon.h"
+#include "source/framework/processor/pluginbasecommon.h"
 
-#include "statestream.h"
+#include "source/framework/protocol/statestream.h"
 
 #include "source/platform/thread_yield.h"
 

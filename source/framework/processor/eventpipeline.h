@@ -4,10 +4,10 @@
 // fixed arrays inside the processor object: a block never allocates.
 #pragma once
 
-#include "ccmap.h"
-#include "eventlist.h"
-#include "iparamdispatcher.h"
-#include "paramregistry.h"
+#include "source/framework/processor/ccmap.h"
+#include "source/framework/processor/eventlist.h"
+#include "source/framework/processor/iparamdispatcher.h"
+#include "source/framework/processor/paramregistry.h"
 
 #include <algorithm>
 

@@ -1,11 +1,11 @@
 // The controller's own state (the 16-byte "ZEKV" block with the UI scale) and
 // the following of a restored processor state.
-#include "controllerbase.h"
+#include "source/framework/controller/controllerbase.h"
 
-#include "littleendian.h"
-#include "resultguard.h"
-#include "statestream.h"
-#include "uiscale.h"
+#include "source/framework/protocol/littleendian.h"
+#include "source/framework/protocol/resultguard.h"
+#include "source/framework/protocol/statestream.h"
+#include "source/framework/protocol/uiscale.h"
 
 #include <cstring>
 #include <vector>

@@ -1,10 +1,10 @@
 // The CC map the controller sends the processor: which controller each catch
 // slot receives, so that the processor can turn catch-parameter changes back
 // into MIDI. Sent on connection and whenever a slot is retargeted.
-#include "controllerbase.h"
+#include "source/framework/controller/controllerbase.h"
 
-#include "capacities.h"
-#include "littleendian.h"
+#include "source/framework/protocol/capacities.h"
+#include "source/framework/protocol/littleendian.h"
 
 #include "pluginterfaces/vst/ivstmessage.h"
 

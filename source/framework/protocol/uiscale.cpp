@@ -1,4 +1,4 @@
-#include "uiscale.h"
+#include "source/framework/protocol/uiscale.h"
 
 #include <cmath>
 

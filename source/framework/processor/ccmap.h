@@ -2,9 +2,9 @@
 // hand-over from the thread that receives them to the audio thread.
 #pragma once
 
-#include "capacities.h"
-#include "ccmapmessage.h"
-#include "hiddenparams.h"
+#include "source/framework/protocol/capacities.h"
+#include "source/framework/protocol/ccmapmessage.h"
+#include "source/framework/protocol/hiddenparams.h"
 
 #include <atomic>
 #include <cstdint>

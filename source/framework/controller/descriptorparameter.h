@@ -3,7 +3,7 @@
 // so a host can show and accept what the user means.
 #pragma once
 
-#include "paramdescriptor.h"
+#include "source/framework/protocol/paramdescriptor.h"
 
 #include "public.sdk/source/vst/vstparameters.h"
 

@@ -1,4 +1,4 @@
-#include "audiopassthrough.h"
+#include "source/framework/processor/audiopassthrough.h"
 
 #include <cstring>
 

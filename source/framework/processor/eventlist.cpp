@@ -1,4 +1,4 @@
-#include "eventlist.h"
+#include "source/framework/processor/eventlist.h"
 
 namespace zek {
 namespace {

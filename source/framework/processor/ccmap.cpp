@@ -1,4 +1,4 @@
-#include "ccmap.h"
+#include "source/framework/processor/ccmap.h"
 
 namespace zek {
 

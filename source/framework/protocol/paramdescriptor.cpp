@@ -1,4 +1,4 @@
-#include "paramdescriptor.h"
+#include "source/framework/protocol/paramdescriptor.h"
 
 #include <cmath>
 

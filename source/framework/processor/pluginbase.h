@@ -7,8 +7,8 @@
 //   void setSampleRate (double rate) noexcept;
 #pragma once
 
-#include "audiopassthrough.h"
-#include "pluginbasecommon.h"
+#include "source/framework/processor/audiopassthrough.h"
+#include "source/framework/processor/pluginbasecommon.h"
 
 #include "base/source/fobject.h"
 

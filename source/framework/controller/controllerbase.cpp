@@ -1,10 +1,10 @@
 // Start-up and parameter registration of the framework controller, and the SDK
 // paths it passes on, made safe for any argument a host may give.
-#include "controllerbase.h"
+#include "source/framework/controller/controllerbase.h"
 
-#include "descriptorparameter.h"
-#include "resultguard.h"
-#include "uiscale.h"
+#include "source/framework/controller/descriptorparameter.h"
+#include "source/framework/protocol/resultguard.h"
+#include "source/framework/protocol/uiscale.h"
 
 #include "pluginterfaces/vst/ivstmessage.h"
 
