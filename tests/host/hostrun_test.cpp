@@ -302,6 +302,22 @@ TEST (HostRun, TargetControllerParameterRetargetsTheSmoothing)
 	std::remove (file.c_str ());
 }
 
+// The ends of each range and values on the grid written differently are taken.
+TEST (HostRun, ValuesAtTheEndsOfTheRangesAndOnTheGridAreTaken)
+{
+	const std::string file = tempPath ("edges.mid");
+	for (const std::vector<std::string>& values : {std::vector<std::string> {"Interval=0", "Step=1", "Target CC=0"},
+	                                              std::vector<std::string> {"Interval=100", "Step=5", "Target CC=127"},
+	                                              std::vector<std::string> {"Interval=10.0", "Step=2e0"}})
+	{
+		std::vector<std::string> args = {LUMBRA_EXAMPLE_MIDI, file};
+		args.insert (args.end (), values.begin (), values.end ());
+		const ToolRun run = runTool (args);
+		EXPECT_EQ (run.status, 0) << values[0] << ": " << run.err;
+	}
+	std::remove (file.c_str ());
+}
+
 struct BadRun
 {
 	const char* name;
@@ -329,10 +345,12 @@ TEST_P (BadInput, GetsOneLineNamingTheProblemAndAFailureStatus)
 		const char longFile[] = "MThd\0\0\0\6\0\0\0\1\0\1MTrk\0\0\0\17\0\x90\x3c\x64\xff\xff\xff\x7f\x80\x3c\0\0\xff\x2f\0";
 		std::ofstream (tempPath ("long.mid"), std::ios::binary).write (longFile, sizeof longFile - 1);
 	}
+	std::remove (tempPath ("bad-out.mid").c_str ());
 	const ToolRun run = runTool (args);
 	ASSERT_TRUE (run.exited) << "the program crashed";
 	EXPECT_EQ (run.status, c.status);
 	EXPECT_EQ (run.out, "");
+	EXPECT_FALSE (std::ifstream (tempPath ("bad-out.mid")).good ()) << "an output file was written";
 	ASSERT_FALSE (run.err.empty ());
 	EXPECT_EQ (run.err.find ('\n'), run.err.size () - 1) << run.err; // exactly one line
 	EXPECT_EQ (run.err.rfind ("lumbra-host: ", 0), 0u) << run.err;
@@ -348,6 +366,20 @@ INSTANTIATE_TEST_SUITE_P (
         BadRun {"NotAMidiFile", {LUMBRA_HOST_PROGRAM, "@out"}, "no MThd header", 1},
         BadRun {"UnknownTitle", {LUMBRA_EXAMPLE_MIDI, "@out", "Swing=3"}, "unknown parameter title 'Swing'", 1},
         BadRun {"BadValue", {LUMBRA_EXAMPLE_MIDI, "@out", "Step=two"}, "'two' is not a value of parameter 'Step'", 1},
+        // The plug-in would limit or round these; the user would get another value than asked for.
+        BadRun {"IntervalAboveItsRange", {LUMBRA_EXAMPLE_MIDI, "@out", "Interval=300"},
+                "'300' is outside the range of parameter 'Interval' (0 to 100 ms in steps of 1)", 1},
+        BadRun {"StepBelowItsRange", {LUMBRA_EXAMPLE_MIDI, "@out", "Step=0"},
+                "'0' is outside the range of parameter 'Step' (1 to 5 in steps of 1)", 1},
+        BadRun {"TargetAboveItsRange", {LUMBRA_EXAMPLE_MIDI, "@out", "Target CC=128"},
+                "'128' is outside the range of parameter 'Target CC' (0 to 127 in steps of 1)", 1},
+        BadRun {"TargetBelowItsRange", {LUMBRA_EXAMPLE_MIDI, "@out", "Target CC=-1"}, "'-1' is outside the range", 1},
+        BadRun {"IntervalOffItsGrid", {LUMBRA_EXAMPLE_MIDI, "@out", "Interval=2.5"},
+                "'2.5' is off the grid of parameter 'Interval' (0 to 100 ms in steps of 1)", 1},
+        BadRun {"StepOffItsGrid", {LUMBRA_EXAMPLE_MIDI, "@out", "Step=1.5"}, "'1.5' is off the grid of parameter 'Step'", 1},
+        // The first mistake is reported; what came before it is not written either.
+        BadRun {"GoodValueThenBadOne", {LUMBRA_EXAMPLE_MIDI, "@out", "Step=2", "Interval=101"},
+                "'101' is outside the range of parameter 'Interval'", 1},
         BadRun {"BundleThatDoesNotLoad", {"--bundle", "/nonexistent/x.vst3", LUMBRA_EXAMPLE_MIDI, "@out"},
                 "cannot load plug-in bundle '/nonexistent/x.vst3'", 1},
         BadRun {"UnwritableOutput", {LUMBRA_EXAMPLE_MIDI, "/nonexistent/out.mid"}, "cannot write MIDI file", 1},

@@ -5,7 +5,6 @@
 #include <cstdlib>
 
 namespace lumbrahost {
-namespace {
 
 bool parseNumber (const std::string& text, double& value)
 {
@@ -14,10 +13,12 @@ bool parseNumber (const std::string& text, double& value)
 	char* end = nullptr;
 	errno = 0;
 	value = std::strtod (text.c_str (), &end);
-	return errno == 0 && end && *end == 0 && std::isfinite (value);
+	if (errno != 0 || end == text.c_str ())
+		return false;
+	while (*end == ' ')
+		++end;
+	return *end == 0 && std::isfinite (value);
 }
-
-} // namespace
 
 const char* usageText ()
 {
