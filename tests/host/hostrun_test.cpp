@@ -318,6 +318,28 @@ TEST (HostRun, ValuesAtTheEndsOfTheRangesAndOnTheGridAreTaken)
 	std::remove (file.c_str ());
 }
 
+TEST (HostRun, PlotIsDrawnIntoTheNamedPngFile)
+{
+	const std::string file = tempPath ("plotted.mid");
+	const std::string plot = tempPath ("plot.png");
+	std::remove (plot.c_str ());
+	const ToolRun run = runTool ({LUMBRA_EXAMPLE_MIDI, file, "--plot", plot, "Interval=10"});
+	ASSERT_EQ (run.status, 0) << run.err;
+	EXPECT_NE (run.out.find ("plot: " + plot + "\n"), std::string::npos) << run.out;
+	std::ifstream png (plot, std::ios::binary);
+	std::string head (24, '\0');
+	ASSERT_TRUE (png.read (head.data (), 24)) << "no plot file";
+	EXPECT_EQ (head.substr (0, 8), "\x89PNG\r\n\x1a\n");
+	const auto bigEndian = [&] (std::size_t at) {
+		return static_cast<unsigned char> (head[at]) << 24 | static_cast<unsigned char> (head[at + 1]) << 16 |
+		       static_cast<unsigned char> (head[at + 2]) << 8 | static_cast<unsigned char> (head[at + 3]);
+	};
+	EXPECT_EQ (bigEndian (16), 1200); // IHDR width and height
+	EXPECT_EQ (bigEndian (20), 500);
+	std::remove (file.c_str ());
+	std::remove (plot.c_str ());
+}
+
 struct BadRun
 {
 	const char* name;
@@ -383,6 +405,9 @@ INSTANTIATE_TEST_SUITE_P (
         BadRun {"BundleThatDoesNotLoad", {"--bundle", "/nonexistent/x.vst3", LUMBRA_EXAMPLE_MIDI, "@out"},
                 "cannot load plug-in bundle '/nonexistent/x.vst3'", 1},
         BadRun {"UnwritableOutput", {LUMBRA_EXAMPLE_MIDI, "/nonexistent/out.mid"}, "cannot write MIDI file", 1},
+        BadRun {"UnwritablePlot", {LUMBRA_EXAMPLE_MIDI, "@out", "--plot", "/nonexistent/plot.png"},
+                "cannot write the plot to '/nonexistent/plot.png'", 1},
+        BadRun {"PlotWithoutFile", {LUMBRA_EXAMPLE_MIDI, "@out", "--plot"}, "--plot needs a PNG file name", 2},
         BadRun {"NoFiles", {}, "an input and an output MIDI file are needed", 2},
         BadRun {"UnknownOption", {"--loud", LUMBRA_EXAMPLE_MIDI, "@out"}, "unknown option --loud", 2},
         BadRun {"BadSampleRate", {"--sample-rate", "fast", LUMBRA_EXAMPLE_MIDI, "@out"}, "--sample-rate", 2}),

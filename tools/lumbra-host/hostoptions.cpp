@@ -31,6 +31,7 @@ const char* usageText ()
 	       "  --sample-rate HZ     sample rate (default 48000)\n"
 	       "  --block-size N       samples per processing block (default 512)\n"
 	       "  --events             list every output event: sample, channel, kind, data bytes\n"
+	       "  --plot FILE.png      draw the target controller's values in and out, and the notes\n"
 	       "  --help               show this text\n";
 }
 
@@ -77,6 +78,12 @@ std::string parseOptions (const std::vector<std::string>& args, HostOptions& opt
 			if (!takeValue () || value.empty ())
 				return "--bundle needs a path";
 			options.bundle = value;
+		}
+		else if (name == "--plot")
+		{
+			if (!takeValue () || value.empty ())
+				return "--plot needs a PNG file name";
+			options.plot = value;
 		}
 		else if (name == "--sample-rate")
 		{

@@ -12,6 +12,7 @@ struct HostOptions
 	std::string bundle;
 	std::string input;
 	std::string output;
+	std::string plot; ///< a PNG file to draw the run into; empty for none
 	double sampleRate = 48000.0;
 	int blockSize = 512;
 	bool listEvents = false;

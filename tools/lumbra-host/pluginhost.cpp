@@ -75,6 +75,7 @@ std::string PluginHost::bringUp ()
 		if (factory->getClassInfo (i, &info) == kResultOk && std::strcmp (info.category, kVstAudioEffectClass) == 0)
 		{
 			std::memcpy (processorClass, info.cid, sizeof (TUID));
+			className = info.name;
 			found = true;
 		}
 	}
@@ -186,6 +187,25 @@ std::vector<std::string> PluginHost::settableTitles () const
 			titles.push_back (narrow (info.title));
 	}
 	return titles;
+}
+
+std::vector<std::string> PluginHost::settings () const
+{
+	std::vector<std::string> out;
+	for (int32 i = 0; i < controller->getParameterCount (); ++i)
+	{
+		ParameterInfo info {};
+		String128 text {};
+		if (controller->getParameterInfo (i, info) != kResultOk ||
+		    (info.flags & (ParameterInfo::kIsHidden | ParameterInfo::kIsReadOnly)) ||
+		    controller->getParamStringByValue (info.id, controller->getParamNormalized (info.id), text) != kResultOk)
+			continue;
+		std::string setting = narrow (info.title) + " " + narrow (text);
+		if (info.units[0])
+			setting += " " + narrow (info.units);
+		out.push_back (setting);
+	}
+	return out;
 }
 
 std::string PluginHost::setParameter (const std::string& title, const std::string& text)

@@ -40,6 +40,12 @@ public:
 	    is no value at all. An empty string on success, else the reason. */
 	std::string setParameter (const std::string& title, const std::string& text);
 
+	/** Each settable parameter as "Title value units", in the plug-in's own words. */
+	std::vector<std::string> settings () const;
+
+	/** The processor class's name. */
+	const std::string& name () const { return className; }
+
 	/** A parameter's current value in the plug-in's own plain terms, if it has one by that title. */
 	bool plainValue (const std::string& title, double& value) const;
 
@@ -61,6 +67,7 @@ private:
 	void shutDown ();
 
 	std::unique_ptr<hostkit::PluginModule> module;
+	std::string className;
 	// The SDK's host application counts no references; the host owns it outright.
 	std::unique_ptr<Steinberg::Vst::HostApplication> hostContext;
 	Steinberg::IPtr<Steinberg::Vst::IComponent> component;
