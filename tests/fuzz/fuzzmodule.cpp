@@ -27,13 +27,15 @@ void exitModule ()
 
 // Loaded once and never unloaded: the fuzzer keeps pointers into the module's
 // coverage tables for the whole run. The module is exited at the end, as a host
-// exits it, after every instance made later is gone.
+// exits it, after every instance made later is gone. $LUMBRA_BUNDLE names
+// another bundle to drive, such as another build's.
 hostkit::PluginModule& module ()
 {
 	if (!loaded)
 	{
+		const char* other = std::getenv ("LUMBRA_BUNDLE");
 		std::string error;
-		loaded = hostkit::PluginModule::load (LUMBRA_BUNDLE_PATH, error).release ();
+		loaded = hostkit::PluginModule::load (other ? other : LUMBRA_BUNDLE_PATH, error).release ();
 		if (!loaded)
 		{
 			std::fprintf (stderr, "%s\n", error.c_str ());
@@ -56,6 +58,11 @@ IPtr<Interface> create (const char* category)
 }
 
 } // namespace
+
+void enterModule ()
+{
+	module ();
+}
 
 FUnknown* hostContext ()
 {
@@ -101,3 +108,11 @@ std::vector<ParamID> parameterIds (IEditController& controller)
 }
 
 } // namespace fuzz
+
+// libFuzzer calls this before the first input, and so does the replay program:
+// the module's start-up belongs to no input, nor to any input's leak check.
+extern "C" int LLVMFuzzerInitialize (int*, char***)
+{
+	fuzz::enterModule ();
+	return 0;
+}

@@ -11,6 +11,9 @@
 
 namespace fuzz {
 
+/** Loads and enters the bundle, once; every call below does so on first use. */
+void enterModule ();
+
 /** The host context handed to every instance. */
 Steinberg::FUnknown* hostContext ();
 

@@ -137,6 +137,7 @@ def named(param): return u8(0) + param
 def text_of_value(pick, value): return u8(0) + pick + f64(value)
 def value_of_text(pick, text): return u8(1) + pick + u8(len(text)) + text.encode("ascii")
 def mapping(bus, channel, controller): return u8(4) + i8(bus) + i8(channel) + i16(controller)
+def conversions(pick, value): return u8(2) + pick + f64(value)
 
 
 def params_inputs():
@@ -145,6 +146,8 @@ def params_inputs():
         text_of_value(first_thru, v) for v in (1e130, 1e200, -1e300, math.inf, math.nan))
     yield "hidden-parameter-value-of-odd-text", u8(INITIALISED) + b"".join(
         value_of_text(first_thru, t) for t in ("2e73", "-5", "nan", "inf", "0.25"))
+    yield "plain-values-not-finite-or-huge", u8(INITIALISED) + b"".join(
+        conversions(listed(i), v) for i in range(4) for v in (math.nan, math.inf, -1e300, 1e300))
     yield "product-parameters-both-ways", u8(INITIALISED) + b"".join(
         text_of_value(listed(i), v) + value_of_text(listed(i), t)
         for i in range(3) for v, t in ((0.5, "7"), (1.0, "100"), (0.0, "-3")))

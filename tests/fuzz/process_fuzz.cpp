@@ -39,6 +39,32 @@ constexpr int32 kMaxDrainBlocks = 16;
 constexpr float kUntouched = -7.0f;
 constexpr std::size_t kGuardSamples = 16;
 
+constexpr std::size_t kFrames = kMaxBlock + kGuardSamples;
+
+/** What the host's buffers hold before a block, made once. */
+struct Patterns
+{
+	std::vector<float> input32[2];
+	std::vector<double> input64 = std::vector<double> (kFrames, 0.25);
+	std::vector<float> untouched32 = std::vector<float> (kFrames, kUntouched);
+	std::vector<double> untouched64 = std::vector<double> (kFrames, kUntouched);
+	std::vector<float> silence32 = std::vector<float> (kFrames, 0.0f);
+	std::vector<double> silence64 = std::vector<double> (kFrames, 0.0);
+
+	Patterns ()
+	{
+		for (int c = 0; c < 2; ++c)
+			for (std::size_t i = 0; i < kFrames; ++i)
+				input32[c].push_back (static_cast<float> (c + 1) * 0.001f * static_cast<float> (i + 1));
+	}
+};
+
+const Patterns& patterns ()
+{
+	static const Patterns made;
+	return made;
+}
+
 struct QueuePlan
 {
 	ParamID id;
@@ -276,17 +302,33 @@ class Run
 public:
 	enum class Variant { AsPlanned, OwnStateBeforeEachBlock, TargetCcPointAtItsValue };
 
-	Run (Variant variant, double sampleRate, int32 maxBlock)
-	    : variant (variant), component (fuzz::readyProcessor (sampleRate, maxBlock)), audio (component),
-	      connection (component)
+	explicit Run (Variant variant) : variant (variant)
 	{
+		for (int c = 0; c < 2; ++c)
+		{
+			in32[c].resize (kFrames);
+			out32[c].resize (kFrames);
+			in64[c].resize (kFrames);
+			out64[c].resize (kFrames);
+		}
+	}
+
+	/** A new processor for each input; the host's buffers stay. */
+	void start (double sampleRate, int32 maxBlock)
+	{
+		component = fuzz::readyProcessor (sampleRate, maxBlock);
+		audio = FUnknownPtr<IAudioProcessor> (component);
+		connection = FUnknownPtr<IConnectionPoint> (component);
 		FUZZ_CHECK (audio && connection);
 	}
 
-	~Run ()
+	void stop ()
 	{
 		component->setActive (false);
 		component->terminate ();
+		audio = nullptr;
+		connection = nullptr;
+		component = nullptr;
 	}
 
 	std::vector<SeenEvent> block (const BlockPlan& plan)
@@ -310,21 +352,19 @@ public:
 		fuzz::HostileEventList outputEvents;
 		outputEvents.capacity = plan.outputCapacity;
 
+		// Buffers are refilled with memcpy: a per-sample loop would spend the run on itself.
+		const Patterns& p = patterns ();
 		const std::size_t frames = static_cast<std::size_t> (std::max (plan.numSamples, 0)) + kGuardSamples;
-		std::vector<float> in32[2], out32[2];
-		std::vector<double> in64[2], out64[2];
 		float* inPtr32[2];
 		float* outPtr32[2];
 		double* inPtr64[2];
 		double* outPtr64[2];
 		for (int c = 0; c < 2; ++c)
 		{
-			in32[c].resize (frames);
-			for (std::size_t i = 0; i < frames; ++i)
-				in32[c][i] = static_cast<float> (c + 1) * 0.001f * static_cast<float> (i + 1);
-			out32[c].assign (frames, kUntouched);
-			in64[c].assign (frames, 0.25);
-			out64[c].assign (frames, kUntouched);
+			std::memcpy (in32[c].data (), p.input32[c].data (), frames * sizeof (float));
+			std::memcpy (out32[c].data (), p.untouched32.data (), frames * sizeof (float));
+			std::memcpy (in64[c].data (), p.input64.data (), frames * sizeof (double));
+			std::memcpy (out64[c].data (), p.untouched64.data (), frames * sizeof (double));
 			inPtr32[c] = in32[c].data ();
 			outPtr32[c] = out32[c].data ();
 			inPtr64[c] = in64[c].data ();
@@ -358,7 +398,7 @@ public:
 
 		FUZZ_CHECK (audio->process (data) == kResultOk);
 
-		checkAudio (plan, out32, out64, in32);
+		checkAudio (plan, out32, out64);
 		return checkedEvents (plan, outputEvents.events);
 	}
 
@@ -372,7 +412,9 @@ public:
 	{
 		testsupport::TestMessage message;
 		message.setMessageID ("zek.cc.map");
-		message.getAttributes ()->setBinary ("rows", rows.data (), static_cast<uint32> (rows.size ()));
+		const unsigned char none = 0;
+		message.getAttributes ()->setBinary ("rows", rows.empty () ? &none : rows.data (),
+		                                     static_cast<uint32> (rows.size ()));
 		connection->notify (&message);
 	}
 
@@ -416,24 +458,28 @@ private:
 	}
 
 	static void checkAudio (const BlockPlan& plan, const std::vector<float> (&out32)[2],
-	                        const std::vector<double> (&out64)[2], const std::vector<float> (&in32)[2])
+	                        const std::vector<double> (&out64)[2])
 	{
+		const Patterns& p = patterns ();
 		const std::size_t n = static_cast<std::size_t> (std::max (plan.numSamples, 0));
+		const bool written = plan.withOutputBus && n > 0;
 		for (int c = 0; c < 2; ++c)
 		{
-			for (std::size_t i = n; i < n + kGuardSamples; ++i)
-				FUZZ_CHECK (out32[c][i] == kUntouched && out64[c][i] == kUntouched);
-			if (!plan.withOutputBus)
-				continue;
-			for (std::size_t i = 0; i < n; ++i)
+			const float* out = out32[c].data ();
+			const double* out64c = out64[c].data ();
+			FUZZ_CHECK (std::memcmp (out + n, p.untouched32.data (), kGuardSamples * sizeof (float)) == 0);
+			FUZZ_CHECK (std::memcmp (out64c + n, p.untouched64.data (), kGuardSamples * sizeof (double)) == 0);
+			if (plan.sixtyFourBit)
 			{
-				if (plan.sixtyFourBit)
-					FUZZ_CHECK (out64[c][i] == 0.0);
-				else if (plan.withInputBus)
-					FUZZ_CHECK (out32[c][i] == in32[c][i]);
-				else
-					FUZZ_CHECK (out32[c][i] == 0.0f);
+				FUZZ_CHECK (std::memcmp (out, p.untouched32.data (), n * sizeof (float)) == 0);
+				FUZZ_CHECK (std::memcmp (out64c, written ? p.silence64.data () : p.untouched64.data (),
+				                         n * sizeof (double)) == 0);
+				continue;
 			}
+			FUZZ_CHECK (std::memcmp (out64c, p.untouched64.data (), n * sizeof (double)) == 0);
+			const float* expected =
+			    !written ? p.untouched32.data () : (plan.withInputBus ? p.input32[c].data () : p.silence32.data ());
+			FUZZ_CHECK (std::memcmp (out, expected, n * sizeof (float)) == 0);
 		}
 	}
 
@@ -478,6 +524,8 @@ private:
 	}
 
 	Variant variant;
+	std::vector<float> in32[2], out32[2];
+	std::vector<double> in64[2], out64[2];
 	IPtr<IComponent> component;
 	FUnknownPtr<IAudioProcessor> audio;
 	FUnknownPtr<IConnectionPoint> connection;
@@ -508,9 +556,10 @@ extern "C" int LLVMFuzzerTestOneInput (const std::uint8_t* data, std::size_t siz
 	const int32 maxBlock = in.take<int32> ();
 	const std::vector<Step> plan = takePlan (in);
 
-	Run runs[] = {{Run::Variant::AsPlanned, sampleRate, maxBlock},
-	              {Run::Variant::OwnStateBeforeEachBlock, sampleRate, maxBlock},
-	              {Run::Variant::TargetCcPointAtItsValue, sampleRate, maxBlock}};
+	static Run runs[] = {Run (Run::Variant::AsPlanned), Run (Run::Variant::OwnStateBeforeEachBlock),
+	                     Run (Run::Variant::TargetCcPointAtItsValue)};
+	for (Run& run : runs)
+		run.start (sampleRate, maxBlock);
 	const auto blockOnAll = [&] (const BlockPlan& block) {
 		const std::vector<SeenEvent> expected = runs[0].block (block);
 		FUZZ_CHECK (runs[1].block (block) == expected);
@@ -543,5 +592,7 @@ extern "C" int LLVMFuzzerTestOneInput (const std::uint8_t* data, std::size_t siz
 	// Long enough for a running ramp to take further steps, where a lost ramp shows.
 	for (int32 i = drainBlocks (sampleRate); i > 0; --i)
 		blockOnAll (drainBlock ());
+	for (Run& run : runs)
+		run.stop ();
 	return 0;
 }

@@ -10,6 +10,8 @@
 #include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput (const std::uint8_t* data, std::size_t size);
+// Optional, as for libFuzzer: a target's one-time set-up.
+extern "C" int LLVMFuzzerInitialize (int* argc, char*** argv) __attribute__ ((weak));
 
 namespace {
 
@@ -26,6 +28,8 @@ void replayFile (const std::filesystem::path& file)
 
 int main (int argc, char** argv)
 {
+	if (LLVMFuzzerInitialize)
+		LLVMFuzzerInitialize (&argc, &argv);
 	std::size_t replayed = 0;
 	for (int i = 1; i < argc; ++i)
 	{
