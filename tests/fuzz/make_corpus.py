@@ -108,7 +108,9 @@ def binary_attribute(name_pick, data):
 
 
 def text_attribute(name_pick, units):
-    return u8(2) + u8(name_pick) + u16(units) + b"".join(u16(0x41) for _ in range(units))
+    """A string attribute of `units` 'A's, or of the given UTF-16 units (each odd, as the target reads them)."""
+    units = [0x41] * units if isinstance(units, int) else units
+    return u8(2) + u8(name_pick) + u16(len(units)) + b"".join(u16(unit) for unit in units)
 
 
 def rows(*entries):
@@ -125,6 +127,8 @@ def notify_inputs():
         yield f"long-text-message-to-{name}", u8(half) + TEXT_MESSAGE_ID + u8(1) + text_attribute(1, 300)
         yield f"long-text-message-to-new-{name}", u8(half | NOT_INITIALISED) + TEXT_MESSAGE_ID + u8(
             1) + text_attribute(1, 256)
+        yield f"text-message-with-a-lone-surrogate-to-{name}", u8(half) + TEXT_MESSAGE_ID + u8(
+            1) + text_attribute(1, [0x41, 0xDFDF, 0x41])
 
 
 # --- params -----------------------------------------------------------------
