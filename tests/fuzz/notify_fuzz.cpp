@@ -75,9 +75,7 @@ void addAttribute (FuzzInput& in, IAttributeList& attributes)
 		default:
 		{
 			const std::vector<std::uint8_t> bytes = in.bytes (in.take<uint16> ());
-			const std::uint8_t none = 0;
-			attributes.setBinary (name.c_str (), bytes.empty () ? &none : bytes.data (),
-			                      static_cast<uint32> (bytes.size ()));
+			attributes.setBinary (name.c_str (), bytes.data (), static_cast<uint32> (bytes.size ()));
 			break;
 		}
 	}

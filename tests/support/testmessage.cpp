@@ -2,24 +2,10 @@
 
 #include "hostkit/queryanswer.h"
 
-#include "public.sdk/source/vst/hosting/hostclasses.h"
-
 namespace testsupport {
 
 using namespace Steinberg;
 using namespace Steinberg::Vst;
-
-TestMessage::TestMessage (bool withAttributes)
-{
-	if (withAttributes)
-		attributes = new HostAttributeList;
-}
-
-TestMessage::~TestMessage ()
-{
-	if (attributes)
-		attributes->release ();
-}
 
 void PLUGIN_API TestMessage::setMessageID (const char* messageId)
 {

@@ -1,6 +1,8 @@
-// A connection-point message as a host builds one: any ID or none, and the SDK's
-// own host attribute list, or no attribute list at all.
+// A connection-point message as a host builds one: any ID or none, and an
+// attribute list or none at all.
 #pragma once
+
+#include "testattributes.h"
 
 #include "pluginterfaces/vst/ivstmessage.h"
 
@@ -14,14 +16,14 @@ class TestMessage final : public Steinberg::Vst::IMessage
 {
 public:
 	/** Without attributes, getAttributes answers null. */
-	explicit TestMessage (bool withAttributes = true);
-	~TestMessage ();
-	TestMessage (const TestMessage&) = delete;
-	TestMessage& operator= (const TestMessage&) = delete;
+	explicit TestMessage (bool withAttributes = true) : hasAttributes (withAttributes) {}
 
 	const char* PLUGIN_API getMessageID () override { return hasId ? id.c_str () : nullptr; }
 	void PLUGIN_API setMessageID (const char* messageId) override;
-	Steinberg::Vst::IAttributeList* PLUGIN_API getAttributes () override { return attributes; }
+	Steinberg::Vst::IAttributeList* PLUGIN_API getAttributes () override
+	{
+		return hasAttributes ? &attributes : nullptr;
+	}
 
 	Steinberg::tresult PLUGIN_API queryInterface (const Steinberg::TUID iid, void** obj) override;
 	Steinberg::uint32 PLUGIN_API addRef () override { return 1; }
@@ -30,7 +32,8 @@ public:
 private:
 	std::string id;
 	bool hasId = false;
-	Steinberg::Vst::IAttributeList* attributes = nullptr;
+	bool hasAttributes;
+	TestAttributeList attributes;
 };
 
 /** One row of a CC map as a host may send it, sane or not. */
