@@ -7,8 +7,6 @@
 #include <windows.h>
 #endif
 
-void* moduleHandle = nullptr;
-
 namespace {
 
 // InitDll/ExitDll pairs not yet matched. Hosts call both from their main thread.

@@ -269,12 +269,6 @@ TEST (ProductController, NotifyWithoutAttributesIsRefused)
 	EXPECT_EQ (controller->notify (nullptr), kInvalidArgument);
 }
 
-TEST (ProductController, HasNoEditorYet)
-{
-	auto controller = initialisedProduct ();
-	EXPECT_EQ (controller->createView ("editor"), nullptr);
-}
-
 // Descriptor tables that stop registration, and where.
 struct TableCase
 {

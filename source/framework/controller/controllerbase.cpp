@@ -8,6 +8,8 @@
 
 #include "pluginterfaces/vst/ivstmessage.h"
 
+#include <cstring>
+
 namespace zek {
 
 using namespace Steinberg;
@@ -33,6 +35,11 @@ void copyTitle (String128 field, const char16_t* text, std::uint32_t length) noe
 }
 
 } // namespace
+
+bool isEditorViewName (FIDString name) noexcept
+{
+	return name && std::strcmp (name, ViewType::kEditor) == 0;
+}
 
 tresult ControllerBase::registerParameters ()
 {

@@ -1,0 +1,143 @@
+#include "offscreeneditoraccess.h"
+
+#include "vstgui/lib/cframe.h"
+#include "vstgui/lib/platform/offscreen/offscreenframe.h"
+#include "vstgui/lib/platform/software/pngwriter.h"
+#include "vstgui/lib/platform/software/softwareplatformfactory.h"
+#include "vstgui/lib/vstguiinit.h"
+
+#include "source/framework/protocol/resultguard.h"
+
+namespace zek::gui {
+
+DEF_CLASS_IID (IOffscreenHostFrame)
+DEF_CLASS_IID (IOffscreenEditor)
+
+using namespace VSTGUI;
+using Steinberg::kResultFalse;
+using Steinberg::kResultTrue;
+using Steinberg::tresult;
+
+namespace {
+
+tresult consumedResult (const Event& event)
+{
+	return event.consumed ? kResultTrue : kResultFalse;
+}
+
+} // namespace
+
+OffscreenFrame* OffscreenEditorAccess::window () const
+{
+	return frame ? dynamic_cast<OffscreenFrame*> (frame->getPlatformFrame ()) : nullptr;
+}
+
+tresult PLUGIN_API OffscreenEditorAccess::advanceClock (Steinberg::uint32 milliseconds)
+{
+	const SoftwarePlatformFactory* factory = hasPlatformFactory () ? getSoftwarePlatformFactory () : nullptr;
+	if (!frame || !factory)
+		return kResultFalse;
+	return guardResult ([&] () -> tresult {
+		factory->getManualClock ().advance (milliseconds);
+		return kResultTrue;
+	});
+}
+
+tresult PLUGIN_API OffscreenEditorAccess::render ()
+{
+	OffscreenFrame* w = window ();
+	if (!w)
+		return kResultFalse;
+	return guardResult ([&] () -> tresult {
+		return w->render () ? kResultTrue : kResultFalse;
+	});
+}
+
+tresult PLUGIN_API OffscreenEditorAccess::renderAll ()
+{
+	OffscreenFrame* w = window ();
+	if (!w)
+		return kResultFalse;
+	return guardResult ([&] () -> tresult {
+		w->renderAll ();
+		return kResultTrue;
+	});
+}
+
+tresult PLUGIN_API OffscreenEditorAccess::getPixels (Steinberg::int32& width, Steinberg::int32& height,
+                                                     const Steinberg::uint32*& pixels)
+{
+	OffscreenFrame* w = window ();
+	if (!w)
+		return kResultFalse;
+	const PixelBuffer& buffer = w->getBuffer ();
+	width = buffer.getWidth ();
+	height = buffer.getHeight ();
+	pixels = buffer.data ();
+	return kResultTrue;
+}
+
+tresult PLUGIN_API OffscreenEditorAccess::writePng (const char* path)
+{
+	OffscreenFrame* w = window ();
+	if (!w || !path)
+		return kResultFalse;
+	return guardResult ([&] () -> tresult {
+		return VSTGUI::writePng (w->getBuffer (), path) ? kResultTrue : kResultFalse;
+	});
+}
+
+tresult PLUGIN_API OffscreenEditorAccess::mouseEvent (Steinberg::int32 kind, double x, double y)
+{
+	if (!frame)
+		return kResultFalse;
+	return guardResult ([&] () -> tresult {
+		const CPoint where (x, y);
+		switch (kind)
+		{
+			case kMouseDown:
+			{
+				MouseDownEvent event (where, MouseButton::Left);
+				frame->dispatchEvent (event);
+				return consumedResult (event);
+			}
+			case kMouseMove:
+			{
+				MouseMoveEvent event (where);
+				frame->dispatchEvent (event);
+				return consumedResult (event);
+			}
+			case kMouseUp:
+			{
+				MouseUpEvent event (where, MouseButton::Left);
+				frame->dispatchEvent (event);
+				return consumedResult (event);
+			}
+			default: return Steinberg::kInvalidArgument;
+		}
+	});
+}
+
+tresult PLUGIN_API OffscreenEditorAccess::mouseWheel (double x, double y, double deltaY)
+{
+	if (!frame)
+		return kResultFalse;
+	return guardResult ([&] () -> tresult {
+		MouseWheelEvent event ({x, y}, 0, deltaY);
+		frame->dispatchEvent (event);
+		return consumedResult (event);
+	});
+}
+
+tresult PLUGIN_API OffscreenEditorAccess::keyEvent (Steinberg::uint32 virtualKey, Steinberg::TBool down)
+{
+	if (!frame)
+		return kResultFalse;
+	return guardResult ([&] () -> tresult {
+		KeyboardEvent event (down ? EventType::KeyDown : EventType::KeyUp, static_cast<VirtualKey> (virtualKey));
+		frame->dispatchEvent (event);
+		return consumedResult (event);
+	});
+}
+
+} // namespace zek::gui
