@@ -34,6 +34,14 @@ void* offscreenParentWindow ()
 	return &window;
 }
 
+const char* supportedWindowType (IPlugView* view)
+{
+	for (const char* type : {kPlatformTypeHWND, kPlatformTypeX11EmbedWindowID, kPlatformTypeNSView})
+		if (view && view->isPlatformTypeSupported (type) == kResultTrue)
+			return type;
+	return nullptr;
+}
+
 zek::gui::IOffscreenEditor* offscreenEditorOf (IPlugView* view)
 {
 	void* editor = nullptr;

@@ -29,6 +29,9 @@ public:
 /** What a host passes as its window: the view opens in memory and never uses it, but a host never passes none. */
 void* offscreenParentWindow ();
 
+/** The first of the window types hosts pass (HWND, X11EmbedWindowID, NSView) that the view takes; null for none. */
+const char* supportedWindowType (Steinberg::IPlugView* view);
+
 /** The view's IOffscreenEditor (a new reference), or null when it is not open in memory. */
 zek::gui::IOffscreenEditor* offscreenEditorOf (Steinberg::IPlugView* view);
 
