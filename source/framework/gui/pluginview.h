@@ -74,7 +74,14 @@ public:
 		rect = scaledRect ();
 	}
 
-	~PluginView () override = default;
+	/** A host that releases the view without `removed` would leave the frame's
+	 *  views pointing at a view that is gone, so the frame is closed here too. */
+	~PluginView () override
+	{
+		dropTimer (refreshTimer);
+		cancelPendingResize ();
+		discardFrame ();
+	}
 
 	// IPlugView
 	tresult PLUGIN_API isPlatformTypeSupported (Steinberg::FIDString type) override

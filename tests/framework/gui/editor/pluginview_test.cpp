@@ -215,6 +215,19 @@ TEST_F (PluginView, ResizeIsDroppedWhenTheViewIsRemovedFirst)
 	EXPECT_TRUE (plugFrame.resizes.empty ());
 }
 
+TEST_F (PluginView, ReleasedWithoutRemovedItClosesItsFrame)
+{
+	ASSERT_EQ (attach (), kResultOk);
+	const std::size_t timers = clock ().runningTimers ();
+	VSTGUI::CControl* knob = editor ().getControls ()[2];
+	const VSTGUI::CPoint centre = knob->getViewSize ().getCenter ();
+	driver->press (centre.x, centre.y);
+	driver.reset ();
+	view = nullptr;
+	EXPECT_EQ (clock ().runningTimers (), timers - 1);
+	EXPECT_EQ (handler.calls ().back (), "end 1") << "the drag in progress was ended";
+}
+
 TEST_F (PluginView, SizeQueriesAndFixedSize)
 {
 	EXPECT_EQ (view->getSize (nullptr), kInvalidArgument);
