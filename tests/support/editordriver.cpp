@@ -43,11 +43,10 @@ bool EditorDriver::wheel (double x, double y, double deltaY)
 	return editor->mouseWheel (x * zoom, y * zoom, deltaY) == Steinberg::kResultTrue;
 }
 
-bool EditorDriver::key (VSTGUI::VirtualKey virt)
+bool EditorDriver::key (IOffscreenEditor::Key key)
 {
-	const auto code = static_cast<Steinberg::uint32> (virt);
-	const bool taken = editor->keyEvent (code, true) == Steinberg::kResultTrue;
-	editor->keyEvent (code, false);
+	const bool taken = editor->keyEvent (key, true) == Steinberg::kResultTrue;
+	editor->keyEvent (key, false);
 	return taken;
 }
 

@@ -6,7 +6,6 @@
 #include "hostkit/offscreenplugframe.h"
 
 #include "base/source/fobject.h"
-#include "vstgui/lib/events.h"
 
 #include <cstdint>
 #include <ostream>
@@ -42,7 +41,7 @@ public:
 	void drag (double fromX, double fromY, double toX, double toY, int steps = 4);
 	bool wheel (double x, double y, double deltaY);
 	/** Press and release of one key. */
-	bool key (VSTGUI::VirtualKey virt);
+	bool key (zek::gui::IOffscreenEditor::Key key);
 	void advance (std::uint32_t milliseconds);
 
 	/** Renders what is dirty; true when something was drawn. */

@@ -9,7 +9,6 @@
 
 #include "base/source/fobject.h"
 #include "pluginterfaces/vst/ivsteditcontroller.h"
-#include "vstgui/lib/events.h"
 
 #include <cstdlib>
 #include <exception>
@@ -34,10 +33,10 @@ int fail (const std::string& message, int status = 1)
 	return status;
 }
 
-void pressKey (zek::gui::IOffscreenEditor& editor, VSTGUI::VirtualKey key)
+void pressKey (zek::gui::IOffscreenEditor& editor, zek::gui::IOffscreenEditor::Key key)
 {
-	editor.keyEvent (static_cast<uint32> (key), true);
-	editor.keyEvent (static_cast<uint32> (key), false);
+	editor.keyEvent (key, true);
+	editor.keyEvent (key, false);
 }
 
 /** One editor opened in memory, as long as the object lives. */
@@ -93,10 +92,10 @@ void clickMenuButton (zek::gui::IOffscreenEditor& editor, double baseWidth, doub
 void chooseScaleEntry (zek::gui::IOffscreenEditor& editor, double baseWidth, double zoom, int index)
 {
 	clickMenuButton (editor, baseWidth, zoom);
-	pressKey (editor, VSTGUI::VirtualKey::Home);
+	pressKey (editor, zek::gui::IOffscreenEditor::kKeyHome);
 	for (int i = 0; i < index; ++i)
-		pressKey (editor, VSTGUI::VirtualKey::Down);
-	pressKey (editor, VSTGUI::VirtualKey::Return);
+		pressKey (editor, zek::gui::IOffscreenEditor::kKeyDown);
+	pressKey (editor, zek::gui::IOffscreenEditor::kKeyReturn);
 }
 
 int menuIndexOf (int percent)
@@ -164,7 +163,7 @@ int run (const std::vector<std::string>& args)
 			clickMenuButton (*editor, baseWidth, zoom);
 			if (!save (*editor, stem + "-menu.png"))
 				return fail ("cannot write " + stem + "-menu.png");
-			pressKey (*editor, VSTGUI::VirtualKey::Escape);
+			pressKey (*editor, zek::gui::IOffscreenEditor::kKeyEscape);
 		}
 	}
 	return 0;

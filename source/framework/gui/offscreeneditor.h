@@ -28,6 +28,23 @@ public:
 		kMouseMove = 1,
 		kMouseUp = 2
 	};
+	/** The keys an editor reacts to without text. */
+	enum Key : Steinberg::int32
+	{
+		kKeyReturn = 0,
+		kKeyEnter,
+		kKeyEscape,
+		kKeySpace,
+		kKeyTab,
+		kKeyLeft,
+		kKeyRight,
+		kKeyUp,
+		kKeyDown,
+		kKeyHome,
+		kKeyEnd,
+		kKeyPageUp,
+		kKeyPageDown
+	};
 
 	/** Moves the toolkit's clock on, firing the timers that fall due on the way. */
 	virtual Steinberg::tresult PLUGIN_API advanceClock (Steinberg::uint32 milliseconds) = 0;
@@ -44,8 +61,8 @@ public:
 	virtual Steinberg::tresult PLUGIN_API mouseEvent (Steinberg::int32 kind, double x, double y) = 0;
 	/** One wheel notch per unit of `deltaY`, up for positive values. */
 	virtual Steinberg::tresult PLUGIN_API mouseWheel (double x, double y, double deltaY) = 0;
-	/** A key press (`down` true) or release; `virtualKey` in the toolkit's VirtualKey numbering. */
-	virtual Steinberg::tresult PLUGIN_API keyEvent (Steinberg::uint32 virtualKey, Steinberg::TBool down) = 0;
+	/** A press (`down` true) or release of one of the keys above; kInvalidArgument for another. */
+	virtual Steinberg::tresult PLUGIN_API keyEvent (Steinberg::int32 key, Steinberg::TBool down) = 0;
 
 	static const Steinberg::FUID iid;
 };

@@ -8,6 +8,8 @@
 
 #include "source/framework/protocol/resultguard.h"
 
+#include <iterator>
+
 namespace zek::gui {
 
 DEF_CLASS_IID (IOffscreenHostFrame)
@@ -19,6 +21,12 @@ using Steinberg::kResultTrue;
 using Steinberg::tresult;
 
 namespace {
+
+constexpr VirtualKey kVirtualKeys[] = {VirtualKey::Return, VirtualKey::Enter,  VirtualKey::Escape, VirtualKey::Space,
+                                       VirtualKey::Tab,    VirtualKey::Left,   VirtualKey::Right,  VirtualKey::Up,
+                                       VirtualKey::Down,   VirtualKey::Home,   VirtualKey::End,    VirtualKey::PageUp,
+                                       VirtualKey::PageDown};
+static_assert (std::size (kVirtualKeys) == IOffscreenEditor::kKeyPageDown + 1, "one toolkit key per key");
 
 tresult consumedResult (const Event& event)
 {
@@ -129,12 +137,14 @@ tresult PLUGIN_API OffscreenEditorAccess::mouseWheel (double x, double y, double
 	});
 }
 
-tresult PLUGIN_API OffscreenEditorAccess::keyEvent (Steinberg::uint32 virtualKey, Steinberg::TBool down)
+tresult PLUGIN_API OffscreenEditorAccess::keyEvent (Steinberg::int32 key, Steinberg::TBool down)
 {
 	if (!frame)
 		return kResultFalse;
+	if (key < 0 || key > kKeyPageDown)
+		return Steinberg::kInvalidArgument;
 	return guardResult ([&] () -> tresult {
-		KeyboardEvent event (down ? EventType::KeyDown : EventType::KeyUp, static_cast<VirtualKey> (virtualKey));
+		KeyboardEvent event (down ? EventType::KeyDown : EventType::KeyUp, kVirtualKeys[key]);
 		frame->dispatchEvent (event);
 		return consumedResult (event);
 	});

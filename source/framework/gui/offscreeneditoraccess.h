@@ -28,7 +28,7 @@ public:
 	Steinberg::tresult PLUGIN_API writePng (const char* path) override;
 	Steinberg::tresult PLUGIN_API mouseEvent (Steinberg::int32 kind, double x, double y) override;
 	Steinberg::tresult PLUGIN_API mouseWheel (double x, double y, double deltaY) override;
-	Steinberg::tresult PLUGIN_API keyEvent (Steinberg::uint32 virtualKey, Steinberg::TBool down) override;
+	Steinberg::tresult PLUGIN_API keyEvent (Steinberg::int32 key, Steinberg::TBool down) override;
 
 	Steinberg::tresult PLUGIN_API queryInterface (const Steinberg::TUID iid, void** obj) override
 	{

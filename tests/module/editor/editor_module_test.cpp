@@ -154,9 +154,9 @@ TEST_F (EditorInModule, TheScaleChosenInTheMenuResizesTheHostAndTravelsWithTheCo
 	createView ();
 	attach ();
 	driver->click (399, 15);
-	driver->key (VSTGUI::VirtualKey::Down);
-	driver->key (VSTGUI::VirtualKey::Down);
-	driver->key (VSTGUI::VirtualKey::Return);
+	driver->key (zek::gui::IOffscreenEditor::kKeyDown);
+	driver->key (zek::gui::IOffscreenEditor::kKeyDown);
+	driver->key (zek::gui::IOffscreenEditor::kKeyReturn);
 	ASSERT_EQ (plugFrame.resizes.size (), 1u);
 	EXPECT_EQ (plugFrame.resizes[0], (ViewRect {0, 0, 840, 388}));
 	driver->render ();

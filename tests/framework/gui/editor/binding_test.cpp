@@ -14,7 +14,6 @@ namespace {
 
 using namespace Steinberg;
 using VSTGUI::CControl;
-using VSTGUI::VirtualKey;
 
 class Binding : public EditorFixture
 {
@@ -115,7 +114,7 @@ TEST_P (Gestures, OneGestureIsOneBeginTheChangesAndOneEnd)
 		case Gesture::KeyUp:
 		case Gesture::KeyDown:
 			frame ()->setFocusView (c);
-			EXPECT_TRUE (driver->key (GetParam ().gesture == Gesture::KeyUp ? VirtualKey::Up : VirtualKey::Down));
+			EXPECT_TRUE (driver->key (GetParam ().gesture == Gesture::KeyUp ? zek::gui::IOffscreenEditor::kKeyUp : zek::gui::IOffscreenEditor::kKeyDown));
 			break;
 	}
 	const std::vector<std::string> calls = handler.calls ();
@@ -144,7 +143,7 @@ TEST_F (Binding, AnEditOnTheCatchSelectorRetargetsItsSlot)
 	ASSERT_EQ (controller->catchSlotController (0), 74);
 	ASSERT_EQ (attach (), kResultOk);
 	frame ()->setFocusView (control (0));
-	driver->key (VirtualKey::Up);
+	driver->key (zek::gui::IOffscreenEditor::kKeyUp);
 	EXPECT_EQ (controller->catchSlotController (0), 75) << "setParamNormalized ran for the editor's edit";
 	EXPECT_EQ (handler.calls (), (std::vector<std::string> {"begin 3", "perform 3", "end 3"}));
 }

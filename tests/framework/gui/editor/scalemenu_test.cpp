@@ -103,10 +103,10 @@ TEST_F (ScaleMenu, ChoosingTheKeyboardWayWorksToo)
 {
 	ASSERT_EQ (attach (), kResultOk);
 	frame ()->setFocusView (editor ().getMenuButton ());
-	driver->key (VirtualKey::Return);
+	driver->key (zek::gui::IOffscreenEditor::kKeyReturn);
 	ASSERT_NE (openMenu (), nullptr) << "Return on the focused button opens the menu";
-	driver->key (VirtualKey::Down);
-	driver->key (VirtualKey::Return);
+	driver->key (zek::gui::IOffscreenEditor::kKeyDown);
+	driver->key (zek::gui::IOffscreenEditor::kKeyReturn);
 	EXPECT_EQ (openMenu (), nullptr);
 	EXPECT_EQ (controller->getUiScale (), 1.5);
 	EXPECT_EQ (size (), (ViewRect {0, 0, 630, 291}));
@@ -140,9 +140,9 @@ TEST_P (ScaleMenuNoChange, ChangesNothing)
 			EXPECT_NE (openMenu (), nullptr) << "the effective line cannot be chosen";
 			clickEntry (3);
 			EXPECT_NE (openMenu (), nullptr) << "nor the separator";
-			driver->key (VirtualKey::Escape);
+			driver->key (zek::gui::IOffscreenEditor::kKeyEscape);
 			break;
-		case Close::Escape: driver->key (VirtualKey::Escape); break;
+		case Close::Escape: driver->key (zek::gui::IOffscreenEditor::kKeyEscape); break;
 		case Close::ClickOutside:
 		{
 			// On the picker, away from the menu: the drag closes the menu and reaches nothing below it.
