@@ -40,11 +40,7 @@ int run (const std::vector<std::string>& args)
 		std::cout << usageText ();
 		return 0;
 	}
-	if (options.bundle.empty ())
-	{
-		const char* fromEnvironment = std::getenv ("LUMBRA_BUNDLE");
-		options.bundle = fromEnvironment && *fromEnvironment ? fromEnvironment : LUMBRA_HOST_DEFAULT_BUNDLE;
-	}
+	options.bundle = hostkit::PluginModule::chooseBundle (options.bundle, LUMBRA_HOST_DEFAULT_BUNDLE);
 
 	const SmfReadResult input = readSmfFile (options.input);
 	if (!input.ok)
