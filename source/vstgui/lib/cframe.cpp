@@ -238,6 +238,9 @@ void CFrame::routeMouse (MousePositionEvent& event)
 			updateHover (where);
 			if (CView* target = viewUnder (where))
 			{
+				// A view may leave the frame in its own press handler (a menu closing); it
+				// must outlive the check below.
+				SharedPointer<CView> guard (target);
 				deliver (target, down, &CView::onMouseDownEvent);
 				if (down.consumed && target->isAttached ())
 					mouseDownView = target;
