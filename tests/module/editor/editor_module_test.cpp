@@ -102,7 +102,8 @@ TEST_F (EditorInModule, OnlyTheNameEditorGivesAView)
 TEST_F (EditorInModule, NoOtherWindowTypeIsTaken)
 {
 	createView ();
-	for (const char* type : {kPlatformTypeNSView, kPlatformTypeUIView, kPlatformTypeHIView, "", "hwnd"})
+	for (const char* type : {kPlatformTypeHWND, kPlatformTypeX11EmbedWindowID, kPlatformTypeNSView, kPlatformTypeUIView,
+	                         kPlatformTypeHIView, "", "hwnd"})
 		if (std::string (type) != kWindowType)
 		{
 			EXPECT_EQ (view->isPlatformTypeSupported (type), kResultFalse) << type;

@@ -60,7 +60,7 @@ TEST_F (PluginView, OnlyTheHostWindowTypeIsSupportedAndOthersCreateNothing)
 {
 	EXPECT_EQ (view->isPlatformTypeSupported (zek::gui::hostWindowType ().name), kResultTrue);
 	const std::size_t timersBefore = clock ().runningTimers ();
-	for (const char* type : {"hwnd", "HWND ", "NSView", "UIView", "HIView", "", "offscreen"})
+	for (const char* type : {"HWND", "X11EmbedWindowID", "hwnd", "HWND ", "NSView", "UIView", "HIView", "", "offscreen"})
 	{
 		if (zek::gui::isHostWindowType (type))
 			continue;
