@@ -3,7 +3,7 @@
 #include "lumbraids.h"
 #include "lumbraparams.h"
 
-#include <new>
+#include "source/framework/protocol/createinstance.h"
 
 namespace qen::lumbra {
 
@@ -19,15 +19,7 @@ LumbraProcessor::~LumbraProcessor () = default;
 
 Steinberg::FUnknown* LumbraProcessor::createInstance (void* /*context*/)
 {
-	try
-	{
-		auto* processor = new (std::nothrow) LumbraProcessor;
-		return processor ? static_cast<Steinberg::Vst::IAudioProcessor*> (processor) : nullptr;
-	}
-	catch (...)
-	{
-		return nullptr;
-	}
+	return zek::createInstance<LumbraProcessor, Steinberg::Vst::IAudioProcessor> ();
 }
 
 void LumbraProcessor::processEvents (zek::EventPipeline& events) noexcept

@@ -78,11 +78,8 @@ tresult ControllerBase::readComponentState (IBStream& stream)
 		return kResultFalse;
 	for (std::size_t i = 0; i < read.kept; ++i)
 	{
-		// The processor skips values outside 0..1 and keeps its own; doing the same
-		// keeps both halves showing the same value.
-		const double value = entries[i].value;
-		if (value >= 0.0 && value <= 1.0)
-			setParamNormalized (entries[i].id, value);
+		if (isApplicableStateValue (entries[i].value))
+			setParamNormalized (entries[i].id, entries[i].value);
 	}
 	return kResultOk;
 }

@@ -21,15 +21,6 @@ inline std::uint8_t noteChannel (Steinberg::int16 channel) noexcept
 	return static_cast<std::uint8_t> (wide > 255 ? 255 : wide);
 }
 
-inline std::uint16_t unitToRange (double value, std::uint16_t top) noexcept
-{
-	if (!(value > 0.0))
-		return 0;
-	if (value >= 1.0)
-		return top;
-	return static_cast<std::uint16_t> (value * top + 0.5);
-}
-
 inline MidiEvent makeEvent (std::int32_t offset, std::uint8_t channel, MidiEventType type, std::uint16_t data1,
                             std::uint16_t data2, std::uint8_t origin) noexcept
 {
@@ -78,18 +69,17 @@ inline std::optional<MidiEvent> fromHostEvent (const Steinberg::Vst::Event& e) n
 inline MidiEvent fromRoutePoint (MidiRoute route, double value, std::int32_t sampleOffset) noexcept
 {
 	using conversion::makeEvent;
-	using conversion::unitToRange;
 	switch (route.controller)
 	{
 		case kControllerPitchBend:
-			return makeEvent (sampleOffset, route.channel, MidiEventType::PitchBend, unitToRange (value, 16383), 0,
-			                  kOriginParameter);
+			return makeEvent (sampleOffset, route.channel, MidiEventType::PitchBend,
+			                  toMidiValue (value, kMaxPitchBendValue), 0, kOriginParameter);
 		case kControllerChannelPressure:
-			return makeEvent (sampleOffset, route.channel, MidiEventType::ChannelPressure, unitToRange (value, 127), 0,
+			return makeEvent (sampleOffset, route.channel, MidiEventType::ChannelPressure, toMidiValue (value), 0,
 			                  kOriginParameter);
 		default:
 			return makeEvent (sampleOffset, route.channel, MidiEventType::ControlChange, route.controller,
-			                  unitToRange (value, 127), kOriginParameter);
+			                  toMidiValue (value), kOriginParameter);
 	}
 }
 

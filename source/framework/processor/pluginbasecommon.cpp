@@ -1,9 +1,7 @@
 #include "source/framework/processor/pluginbasecommon.h"
 
+#include "source/framework/protocol/resultguard.h"
 #include "source/framework/protocol/statestream.h"
-
-#include <cmath>
-#include <new>
 
 namespace zek {
 
@@ -12,8 +10,7 @@ using namespace Steinberg::Vst;
 
 tresult PLUGIN_API PluginBaseCommon::initialize (FUnknown* context)
 {
-	try
-	{
+	return guardResult ([&] () -> tresult {
 		// The SDK only notices a second initialize when a context was given.
 		if (!audioInputs.empty ())
 			return kResultFalse;
@@ -26,15 +23,7 @@ tresult PLUGIN_API PluginBaseCommon::initialize (FUnknown* context)
 		addEventOutput (STR16 ("MIDI Out"), 16);
 		processContextRequirements.needTempo ().needTimeSignature ().needTransportState ();
 		return kResultOk;
-	}
-	catch (const std::bad_alloc&)
-	{
-		return kOutOfMemory;
-	}
-	catch (...)
-	{
-		return kInternalError;
-	}
+	});
 }
 
 tresult PLUGIN_API PluginBaseCommon::setBusArrangements (SpeakerArrangement* inputs, int32 numIns,
@@ -71,7 +60,7 @@ tresult PLUGIN_API PluginBaseCommon::setState (IBStream* state)
 	{
 		const int index = registry.indexOf (entries[i].id);
 		const double value = entries[i].value;
-		if (index == ParamRegistry::kNotFound || !(value >= 0.0 && value <= 1.0))
+		if (index == ParamRegistry::kNotFound || !isApplicableStateValue (value))
 			continue;
 		registry.setValue (static_cast<std::size_t> (index), value);
 		stored = true;

@@ -2,6 +2,7 @@
 // the audio thread, which adopts them at the start of its next block.
 #include "source/framework/processor/pluginbasecommon.h"
 
+#include "source/framework/protocol/messageguard.h"
 #include "source/platform/thread_yield.h"
 
 #include "pluginterfaces/vst/ivstmessage.h"
@@ -54,10 +55,9 @@ tresult PLUGIN_API PluginBaseCommon::notify (IMessage* message)
 		const FIDString id = message->getMessageID ();
 		if (id && std::strcmp (id, kCcMapMessageId) == 0)
 			return receiveCcMap (*message);
-		// The SDK's text-message handling reads the attributes without checking for them.
-		if (!message->getAttributes ())
-			return kResultFalse;
 	}
+	if (!isReadableBySdk (message))
+		return kResultFalse;
 	return AudioEffect::notify (message);
 }
 
