@@ -27,11 +27,11 @@ void LumbraProcessor::processEvents (zek::EventPipeline& events) noexcept
 	smoother.processBlock (events);
 }
 
-void LumbraProcessor::onParamChanged (std::uint32_t id, double normalized) noexcept
+void LumbraProcessor::onParamChanged (std::uint32_t id, double normalized, std::int32_t sampleOffset) noexcept
 {
 	// The ramp runs under the old settings up to and including the change's sample.
-	if (pipeline.currentChangeOffset () >= 0)
-		smoother.advanceTo (pipeline.currentChangeOffset (), pipeline);
+	if (sampleOffset != zek::kBeforeBlockEvents)
+		smoother.advanceTo (sampleOffset, pipeline);
 	switch (id)
 	{
 		case kTargetCcId: smoother.setTargetCc (zek::toPlain (kParamDescriptors[0], normalized)); break;

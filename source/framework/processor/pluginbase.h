@@ -1,9 +1,15 @@
 // The framework processor specialised for a product T, which passes itself as T
 // and supplies these plain member functions, resolved at compile time:
 //
+//   [audio thread]
 //   void processEvents (zek::EventPipeline&) noexcept;   // consume and emit one block
-//   void onParamChanged (std::uint32_t id, double normalized) noexcept;
+//   // sampleOffset: the change's sample in the block being read, or
+//   // zek::kBeforeBlockEvents for values that apply before any event (per-block
+//   // parameters, a restored state, a block without samples).
+//   void onParamChanged (std::uint32_t id, double normalized, std::int32_t sampleOffset) noexcept;
+//   [audio thread, and the UI thread while the processor is inactive]
 //   void resetProcessing () noexcept;
+//   [UI thread, while the processor is inactive]
 //   void setSampleRate (double rate) noexcept;
 #pragma once
 
@@ -13,6 +19,8 @@
 #include "base/source/fobject.h"
 
 namespace zek {
+
+inline constexpr std::int32_t kBeforeBlockEvents = -1;
 
 template <typename T>
 class PluginBase : public PluginBaseCommon, public IParamDispatcher
@@ -65,7 +73,9 @@ public:
 	void paramChanged (std::uint32_t id, double normalized, std::int32_t) noexcept override
 	{
 		storeValue (id, normalized);
-		product ().onParamChanged (id, normalized);
+		// Only a change applied while the product reads the block has a place among
+		// its events; the pipeline knows which one that is.
+		product ().onParamChanged (id, normalized, pipeline.currentChangeOffset ());
 	}
 	void resettingParamChanged (std::uint32_t id, double normalized, std::int32_t offset) noexcept override
 	{
@@ -76,7 +86,7 @@ public:
 	void blockParamChanged (std::uint32_t id, double normalized) noexcept override
 	{
 		storeValue (id, normalized);
-		product ().onParamChanged (id, normalized);
+		product ().onParamChanged (id, normalized, kBeforeBlockEvents);
 	}
 
 protected:
