@@ -28,6 +28,7 @@ class PluginBase : public PluginBaseCommon, public IParamDispatcher
 public:
 	using tresult = Steinberg::tresult;
 
+	/** [UI thread] */
 	tresult PLUGIN_API setActive (Steinberg::TBool state) SMTG_OVERRIDE
 	{
 		if (state)
@@ -35,6 +36,7 @@ public:
 		return Steinberg::kResultOk;
 	}
 
+	/** [UI thread, inactive] */
 	tresult PLUGIN_API setupProcessing (Steinberg::Vst::ProcessSetup& setup) SMTG_OVERRIDE
 	{
 		const tresult result = PluginBaseCommon::setupProcessing (setup);
@@ -48,6 +50,7 @@ public:
 		return Steinberg::kResultOk;
 	}
 
+	/** [audio thread] Never allocates, locks or makes a system call. */
 	tresult PLUGIN_API process (Steinberg::Vst::ProcessData& data) SMTG_OVERRIDE
 	{
 		if (data.symbolicSampleSize != Steinberg::Vst::kSample32)
@@ -69,7 +72,7 @@ public:
 		return Steinberg::kResultOk;
 	}
 
-	// IParamDispatcher: values reach the product; the registry keeps them for the state.
+	// IParamDispatcher [audio thread]: values reach the product; the registry keeps them for the state.
 	void paramChanged (std::uint32_t id, double normalized, std::int32_t) noexcept override
 	{
 		storeValue (id, normalized);
