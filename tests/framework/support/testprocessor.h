@@ -27,6 +27,9 @@ public:
 	void onParamChanged (std::uint32_t, double, std::int32_t) noexcept {}
 	void resetProcessing () noexcept {}
 	void setSampleRate (double) noexcept {}
+
+	/** Rows of the CC map the audio thread uses now. */
+	std::uint64_t activeCcMapRows () noexcept { return pipeline.ccMap ().activeMap ().count; }
 };
 
 } // namespace zektest
