@@ -37,6 +37,8 @@ LAYERS = {
     "tools/": ("tools/", SDK),
     # The gallery shows the toolkit's views, so it links them.
     "tools/gallery/": ("tools/", "source/framework/gui/", "source/vstgui/", SDK),
+    # The host's plot draws with the toolkit's software renderer.
+    "tools/lumbra-host/": ("tools/", "source/vstgui/", SDK),
 }
 
 

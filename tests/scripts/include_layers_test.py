@@ -55,7 +55,7 @@ CASES = [
      '#include "source/framework/gui/palette.h"\n#include "source/framework/processor/eventpipeline.h"', False),
     ("a tool names the framework", "tools/lumbra-host/a.cpp",
      '#include "source/framework/protocol/hiddenparams.h"', True),
-    ("a tool names the toolkit", "tools/lumbra-host/a.cpp", '#include "vstgui/lib/cframe.h"', True),
+    ("a tool names the toolkit", "tools/moduleinfo/a.cpp", '#include "vstgui/lib/cframe.h"', True),
     ("a tool names the host kit", "tools/lumbra-host/a.cpp", '#include "hostkit/pluginmodule.h"', False),
     ("the gallery names the views", "tools/gallery/a.cpp",
      '#include "source/framework/gui/palette.h"\n#include "vstgui/lib/cframe.h"', False),

@@ -302,6 +302,44 @@ TEST (HostRun, TargetControllerParameterRetargetsTheSmoothing)
 	std::remove (file.c_str ());
 }
 
+// The ends of each range and values on the grid written differently are taken.
+TEST (HostRun, ValuesAtTheEndsOfTheRangesAndOnTheGridAreTaken)
+{
+	const std::string file = tempPath ("edges.mid");
+	for (const std::vector<std::string>& values : {std::vector<std::string> {"Interval=0", "Step=1", "Target CC=0"},
+	                                              std::vector<std::string> {"Interval=100", "Step=5", "Target CC=127"},
+	                                              std::vector<std::string> {"Interval=10.0", "Step=2e0"}})
+	{
+		std::vector<std::string> args = {LUMBRA_EXAMPLE_MIDI, file};
+		args.insert (args.end (), values.begin (), values.end ());
+		const ToolRun run = runTool (args);
+		EXPECT_EQ (run.status, 0) << values[0] << ": " << run.err;
+	}
+	std::remove (file.c_str ());
+}
+
+TEST (HostRun, PlotIsDrawnIntoTheNamedPngFile)
+{
+	const std::string file = tempPath ("plotted.mid");
+	const std::string plot = tempPath ("plot.png");
+	std::remove (plot.c_str ());
+	const ToolRun run = runTool ({LUMBRA_EXAMPLE_MIDI, file, "--plot", plot, "Interval=10"});
+	ASSERT_EQ (run.status, 0) << run.err;
+	EXPECT_NE (run.out.find ("plot: " + plot + "\n"), std::string::npos) << run.out;
+	std::ifstream png (plot, std::ios::binary);
+	std::string head (24, '\0');
+	ASSERT_TRUE (png.read (head.data (), 24)) << "no plot file";
+	EXPECT_EQ (head.substr (0, 8), "\x89PNG\r\n\x1a\n");
+	const auto bigEndian = [&] (std::size_t at) {
+		return static_cast<unsigned char> (head[at]) << 24 | static_cast<unsigned char> (head[at + 1]) << 16 |
+		       static_cast<unsigned char> (head[at + 2]) << 8 | static_cast<unsigned char> (head[at + 3]);
+	};
+	EXPECT_EQ (bigEndian (16), 1200); // IHDR width and height
+	EXPECT_EQ (bigEndian (20), 500);
+	std::remove (file.c_str ());
+	std::remove (plot.c_str ());
+}
+
 struct BadRun
 {
 	const char* name;
@@ -329,10 +367,12 @@ TEST_P (BadInput, GetsOneLineNamingTheProblemAndAFailureStatus)
 		const char longFile[] = "MThd\0\0\0\6\0\0\0\1\0\1MTrk\0\0\0\17\0\x90\x3c\x64\xff\xff\xff\x7f\x80\x3c\0\0\xff\x2f\0";
 		std::ofstream (tempPath ("long.mid"), std::ios::binary).write (longFile, sizeof longFile - 1);
 	}
+	std::remove (tempPath ("bad-out.mid").c_str ());
 	const ToolRun run = runTool (args);
 	ASSERT_TRUE (run.exited) << "the program crashed";
 	EXPECT_EQ (run.status, c.status);
 	EXPECT_EQ (run.out, "");
+	EXPECT_FALSE (std::ifstream (tempPath ("bad-out.mid")).good ()) << "an output file was written";
 	ASSERT_FALSE (run.err.empty ());
 	EXPECT_EQ (run.err.find ('\n'), run.err.size () - 1) << run.err; // exactly one line
 	EXPECT_EQ (run.err.rfind ("lumbra-host: ", 0), 0u) << run.err;
@@ -348,9 +388,26 @@ INSTANTIATE_TEST_SUITE_P (
         BadRun {"NotAMidiFile", {LUMBRA_HOST_PROGRAM, "@out"}, "no MThd header", 1},
         BadRun {"UnknownTitle", {LUMBRA_EXAMPLE_MIDI, "@out", "Swing=3"}, "unknown parameter title 'Swing'", 1},
         BadRun {"BadValue", {LUMBRA_EXAMPLE_MIDI, "@out", "Step=two"}, "'two' is not a value of parameter 'Step'", 1},
+        // The plug-in would limit or round these; the user would get another value than asked for.
+        BadRun {"IntervalAboveItsRange", {LUMBRA_EXAMPLE_MIDI, "@out", "Interval=300"},
+                "'300' is outside the range of parameter 'Interval' (0 to 100 ms in steps of 1)", 1},
+        BadRun {"StepBelowItsRange", {LUMBRA_EXAMPLE_MIDI, "@out", "Step=0"},
+                "'0' is outside the range of parameter 'Step' (1 to 5 in steps of 1)", 1},
+        BadRun {"TargetAboveItsRange", {LUMBRA_EXAMPLE_MIDI, "@out", "Target CC=128"},
+                "'128' is outside the range of parameter 'Target CC' (0 to 127 in steps of 1)", 1},
+        BadRun {"TargetBelowItsRange", {LUMBRA_EXAMPLE_MIDI, "@out", "Target CC=-1"}, "'-1' is outside the range", 1},
+        BadRun {"IntervalOffItsGrid", {LUMBRA_EXAMPLE_MIDI, "@out", "Interval=2.5"},
+                "'2.5' is off the grid of parameter 'Interval' (0 to 100 ms in steps of 1)", 1},
+        BadRun {"StepOffItsGrid", {LUMBRA_EXAMPLE_MIDI, "@out", "Step=1.5"}, "'1.5' is off the grid of parameter 'Step'", 1},
+        // The first mistake is reported; what came before it is not written either.
+        BadRun {"GoodValueThenBadOne", {LUMBRA_EXAMPLE_MIDI, "@out", "Step=2", "Interval=101"},
+                "'101' is outside the range of parameter 'Interval'", 1},
         BadRun {"BundleThatDoesNotLoad", {"--bundle", "/nonexistent/x.vst3", LUMBRA_EXAMPLE_MIDI, "@out"},
                 "cannot load plug-in bundle '/nonexistent/x.vst3'", 1},
         BadRun {"UnwritableOutput", {LUMBRA_EXAMPLE_MIDI, "/nonexistent/out.mid"}, "cannot write MIDI file", 1},
+        BadRun {"UnwritablePlot", {LUMBRA_EXAMPLE_MIDI, "@out", "--plot", "/nonexistent/plot.png"},
+                "cannot write the plot to '/nonexistent/plot.png'", 1},
+        BadRun {"PlotWithoutFile", {LUMBRA_EXAMPLE_MIDI, "@out", "--plot"}, "--plot needs a PNG file name", 2},
         BadRun {"NoFiles", {}, "an input and an output MIDI file are needed", 2},
         BadRun {"UnknownOption", {"--loud", LUMBRA_EXAMPLE_MIDI, "@out"}, "unknown option --loud", 2},
         BadRun {"BadSampleRate", {"--sample-rate", "fast", LUMBRA_EXAMPLE_MIDI, "@out"}, "--sample-rate", 2}),
