@@ -20,6 +20,8 @@
 
 namespace zek {
 
+/** The offset onParamChanged gives a value that applies before any event of the block:
+    the pipeline's "no change being applied". */
 inline constexpr std::int32_t kBeforeBlockEvents = -1;
 
 template <typename T>
