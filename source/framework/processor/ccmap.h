@@ -21,8 +21,9 @@ struct CcMapTable
 class CcMapExchange
 {
 public:
-	/** Main thread: stages a map for the audio thread. False, without waiting,
-	    while the audio thread is taking the previous one or another stage runs. */
+	/** Main thread: stages a map for the audio thread, keeping the first row per
+	    catch-parameter ID with a valid route. False, without waiting, while the
+	    audio thread is taking the previous one or another stage runs. */
 	bool stageCcMap (const CcMapRow* rows, std::size_t n) noexcept;
 
 	/** Audio thread: takes a staged map over as the active one, if one is ready. */

@@ -2,7 +2,7 @@
 // and supplies these plain member functions, resolved at compile time:
 //
 //   void processEvents (zek::EventPipeline&) noexcept;   // consume and emit one block
-//   void onParamChanged (std::uint32_t id, double normalized) noexcept;
+//   bool onParamChanged (std::uint32_t id, double normalized) noexcept;  // true when a setting changed
 //   void resetProcessing () noexcept;
 //   void setSampleRate (double rate) noexcept;
 #pragma once
@@ -67,10 +67,13 @@ public:
 		storeValue (id, normalized);
 		product ().onParamChanged (id, normalized);
 	}
-	void resettingParamChanged (std::uint32_t id, double normalized, std::int32_t offset) noexcept override
+	void resettingParamChanged (std::uint32_t id, double normalized, std::int32_t) noexcept override
 	{
-		paramChanged (id, normalized, offset);
-		product ().resetProcessing ();
+		// A value that leaves the product's setting as it was (the re-dispatch after a
+		// state load, or a host repeating a point) must not cut a running ramp short.
+		storeValue (id, normalized);
+		if (product ().onParamChanged (id, normalized))
+			product ().resetProcessing ();
 	}
 	void triggerFired (std::uint32_t, std::int32_t) noexcept override {}
 	void blockParamChanged (std::uint32_t id, double normalized) noexcept override
