@@ -1,7 +1,9 @@
 #include "source/framework/processor/pluginbasecommon.h"
 
 #include "source/framework/protocol/appliedstate.h"
+#include "source/framework/protocol/resultguard.h"
 #include "source/framework/protocol/statestream.h"
+#include "source/framework/protocol/textmessage.h"
 
 #include "source/platform/thread_yield.h"
 
@@ -10,6 +12,7 @@
 #include <cmath>
 #include <cstring>
 #include <new>
+#include <string>
 
 namespace zek {
 
@@ -154,9 +157,11 @@ tresult PLUGIN_API PluginBaseCommon::notify (IMessage* message)
 		const FIDString id = message->getMessageID ();
 		if (id && std::strcmp (id, kCcMapMessageId) == 0)
 			return receiveCcMap (*message);
-		// The SDK's text-message handling reads the attributes without checking for them.
-		if (!message->getAttributes ())
-			return kResultFalse;
+		if (isTextMessage (*message))
+			return guardResult ([&] () -> tresult {
+				std::string text;
+				return readTextMessage (*message, text) ? receiveText (text.c_str ()) : kResultFalse;
+			});
 	}
 	return AudioEffect::notify (message);
 }
