@@ -21,7 +21,8 @@
 #define LUMBRA_UNDER_ASAN 1
 #endif
 #ifdef LUMBRA_UNDER_ASAN
-#include <sanitizer/allocator_interface.h>
+// The sanitizer's own count of live heap bytes (GCC ships no header for it).
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes ();
 #endif
 
 namespace {
