@@ -12,6 +12,7 @@
 #include "pluginterfaces/vst/ivstmessage.h"
 
 #include <cmath>
+#include <cstring>
 #include <iterator>
 #include <string>
 
@@ -28,6 +29,11 @@ constexpr int32 kProductParamRoom = 64;
 constexpr int32 kThruParamCount = kControllerCount * kMidiChannelCount;
 
 } // namespace
+
+bool isEditorViewName (FIDString name) noexcept
+{
+	return name && std::strcmp (name, ViewType::kEditor) == 0;
+}
 
 tresult ControllerBase::registerParameters ()
 {
