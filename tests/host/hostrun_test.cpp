@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -23,6 +24,7 @@ struct ToolRun
 	int status = -1;
 	std::string out;
 	std::string err;
+	long peakKilobytes = 0; ///< the most memory the program held
 };
 
 std::string readText (const std::string& path)
@@ -61,10 +63,12 @@ ToolRun runTool (const std::vector<std::string>& args)
 	}
 	ToolRun run;
 	int status = 0;
-	if (child > 0 && waitpid (child, &status, 0) == child)
+	rusage usage {};
+	if (child > 0 && wait4 (child, &status, 0, &usage) == child)
 	{
 		run.exited = WIFEXITED (status);
 		run.status = run.exited ? WEXITSTATUS (status) : -1;
+		run.peakKilobytes = usage.ru_maxrss;
 	}
 	run.out = readText (outPath);
 	run.err = readText (errPath);
@@ -229,7 +233,8 @@ TEST_F (ExampleRun, WritesTheOutputAsAMidiFileWithTheSameTiming)
 	EXPECT_EQ (written.file.timeBase.ticksPerQuarter, 500);
 	std::vector<Listed> fromFile;
 	bool hasTempo = false;
-	for (const SmfEvent& e : written.file.events)
+	SmfEventReader reader (written.file);
+	for (SmfEvent e; reader.next (e);)
 	{
 		hasTempo = hasTempo || e.isMeta (kMetaTempo);
 		if (!e.isChannelMessage ())
@@ -338,6 +343,45 @@ TEST (HostRun, PlotIsDrawnIntoTheNamedPngFile)
 	EXPECT_EQ (bigEndian (20), 500);
 	std::remove (file.c_str ());
 	std::remove (plot.c_str ());
+}
+
+// 22 million note-ons at one tick, as large as lumbra-host takes a file: it reads and
+// plays them in memory in proportion to the file, and what one block cannot carry is
+// counted, not sent. (A sanitizer's own memory would say nothing here.)
+TEST (HostRun, LargestFileNeedsMemoryInProportionToItsSize)
+{
+#if defined(__SANITIZE_ADDRESS__)
+	GTEST_SKIP () << "memory figures of a sanitizer build";
+#endif
+	constexpr std::size_t kNotes = 22000000;
+	const std::string input = tempPath ("large.mid");
+	const std::string output = tempPath ("large-out.mid");
+	{
+		std::vector<char> body = {0x00, char (0x90), 0x3C, 0x64};
+		body.reserve (3 * kNotes + 4);
+		for (std::size_t i = 1; i < kNotes; ++i)
+			body.insert (body.end (), {0x00, 0x3C, 0x64}); // running status
+		body.insert (body.end (), {0x00, char (0xFF), 0x2F, 0x00});
+		const auto size = static_cast<std::uint32_t> (body.size ());
+		const char head[] = {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0x01, char (0xE0), 'M', 'T', 'r', 'k',
+		                     char (size >> 24), char (size >> 16), char (size >> 8), char (size)};
+		std::ofstream file (input, std::ios::binary);
+		file.write (head, sizeof head);
+		file.write (body.data (), static_cast<std::streamsize> (body.size ()));
+	}
+	const long fileKilobytes = static_cast<long> (3 * kNotes / 1024);
+	const ToolRun run = runTool ({input, output});
+	std::remove (input.c_str ());
+	std::remove (output.c_str ());
+	ASSERT_EQ (run.status, 0) << run.err;
+	EXPECT_LT (run.peakKilobytes, 2 * fileKilobytes) << "file of " << fileKilobytes << " KiB";
+	EXPECT_NE (run.out.find ("events in:  note on 22000000\n"), std::string::npos) << run.out;
+	EXPECT_NE (run.out.find ("sent as 4096 events and 0 mapped parameter changes; 21995904 not sent, beyond 4096 "
+	                         "events or 4096 parameter changes in one block\n"),
+	           std::string::npos)
+	    << run.out;
+	// The plug-in keeps 1024 events a block, the last 32 places for note-offs.
+	EXPECT_NE (run.out.find ("events out: note on 992\n"), std::string::npos) << run.out;
 }
 
 struct BadRun
