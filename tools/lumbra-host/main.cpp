@@ -85,9 +85,8 @@ int run (const std::vector<std::string>& args)
 
 	if (!options.plot.empty ())
 	{
-		PlotData plot = plotOfRun (input.file, targetValues, options.sampleRate,
-		                           static_cast<double> (result.samples) / options.sampleRate);
-		plot.title = title;
+		const PlotData plot = plotOfRun (title, input.file, targetValues, options.sampleRate,
+		                                 static_cast<double> (result.samples) / options.sampleRate);
 		if (!writeRunPlot (plot, options.bundle + "/Contents/Resources/Fonts", options.plot, error))
 			return fail (error);
 	}
