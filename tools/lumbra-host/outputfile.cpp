@@ -15,8 +15,14 @@ bool isTiming (const SmfEvent& e)
 OutputFile::OutputFile (const SmfFile& input, double sampleRate)
 : input (input), tempo (input), sampleRate (sampleRate), timing (input)
 {
-	while ((hasTiming = timing.next (nextTiming)) && !isTiming (nextTiming))
-		;
+	fetchTiming ();
+}
+
+void OutputFile::fetchTiming ()
+{
+	do
+		hasTiming = timing.next (nextTiming);
+	while (hasTiming && !isTiming (nextTiming));
 }
 
 void OutputFile::copyTimingUpTo (std::uint64_t tick)
@@ -25,8 +31,7 @@ void OutputFile::copyTimingUpTo (std::uint64_t tick)
 	{
 		writer.add (nextTiming.tick, nextTiming.bytes.data (), nextTiming.bytes.size ());
 		lastTick = std::max (lastTick, nextTiming.tick);
-		while ((hasTiming = timing.next (nextTiming)) && !isTiming (nextTiming))
-			;
+		fetchTiming ();
 	}
 }
 

@@ -25,6 +25,8 @@ public:
 private:
 	/** Copies the input's tempo and time-signature events up to a tick. */
 	void copyTimingUpTo (std::uint64_t tick);
+	/** Finds the input's next tempo or time-signature event. */
+	void fetchTiming ();
 
 	const SmfFile& input;
 	const TempoMap tempo;
