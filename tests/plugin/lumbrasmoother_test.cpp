@@ -4,6 +4,7 @@
 #include "source/plugin/lumbraprocessor.h"
 
 #include "hostkit/processbuffers.h"
+#include "support/teststreams.h"
 
 #include <gtest/gtest.h>
 
@@ -246,4 +247,26 @@ TEST_F (Smoother, RampsTheSameWhateverTheBlockSize)
 		std::swap (processor, fresh);
 		fresh->terminate ();
 	}
+}
+
+TEST (ProcessorState, ARestoredTargetControllerResetsTheSmootherAtTheNextBlock)
+{
+	IPtr<LumbraProcessor> p = owned (new LumbraProcessor);
+	p->initialize (nullptr);
+	hostkit::ProcessBlock block (256);
+	block.prepare (256);
+	block.inputChanges.add (zek::thruParamId (11, 0), 0, 0.0);
+	block.inputChanges.add (zek::thruParamId (11, 0), 1, 1.0);
+	p->process (block.data);
+	ASSERT_TRUE (p->smootherState ().isMoving ());
+
+	testsupport::TestStream in (testsupport::processorState (1, {{100, 1.0}}));
+	ASSERT_EQ (p->setState (&in), kResultOk);
+	EXPECT_TRUE (p->smootherState ().isMoving ()); // applied by the audio thread, not here
+
+	block.prepare (0); // a parameter flush is enough
+	p->process (block.data);
+	EXPECT_FALSE (p->smootherState ().isMoving ());
+	EXPECT_EQ (p->smootherState ().getTargetCc (), 127);
+	p->terminate ();
 }

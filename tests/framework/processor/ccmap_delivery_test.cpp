@@ -1,10 +1,9 @@
 // The CC map from a catch-mode controller to a real processor through their
 // connection points: the processor stages the message, the next block adopts it,
 // and catch-parameter changes come out as the controllers the slots hold.
-#include "catchtestcontroller.h"
-#include "controllertestsupport.h"
-
-#include "source/plugin/lumbraprocessor.h"
+#include "framework/controller/catchtestcontroller.h"
+#include "framework/controller/controllertestsupport.h"
+#include "framework/support/testprocessor.h"
 
 #include "hostkit/processbuffers.h"
 
@@ -56,7 +55,7 @@ struct Pair
 	}
 
 	RecordingHandler handler;
-	IPtr<qen::lumbra::LumbraProcessor> processor = owned (new qen::lumbra::LumbraProcessor);
+	IPtr<zektest::TestProcessor> processor = owned (new zektest::TestProcessor);
 	IPtr<CatchTestController> controller = owned (new CatchTestController (false, {{5, 1}}));
 };
 

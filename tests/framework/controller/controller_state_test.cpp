@@ -1,10 +1,10 @@
 // The controller's 16-byte state block, the snapping of the stored UI scale, and
 // the following of processor states: good, foreign, truncated and odd streams.
 #include "controllertestsupport.h"
+#include "framework/support/testcontroller.h"
 #include "support/teststreams.h"
 
 #include "source/framework/protocol/uiscale.h"
-#include "source/plugin/lumbracontroller.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@
 using namespace Steinberg;
 using namespace Steinberg::Vst;
 using namespace controllertest;
-using qen::lumbra::LumbraController;
+using zektest::TestController;
 using testsupport::TestStream;
 
 namespace {
@@ -58,16 +58,16 @@ public:
 	uint32 PLUGIN_API release () override { return 1; }
 };
 
-IPtr<LumbraController> initialisedProduct ()
+IPtr<TestController> initialisedController ()
 {
-	auto controller = owned (new LumbraController);
+	auto controller = owned (new TestController);
 	EXPECT_EQ (controller->initialize (hostContext ()), kResultOk);
 	return controller;
 }
 
 TEST (ControllerState, NewControllerWritesTheDefaultBlock)
 {
-	auto controller = initialisedProduct ();
+	auto controller = initialisedController ();
 	TestStream stream;
 	ASSERT_EQ (controller->getState (&stream), kResultOk);
 	const Bytes expected = {0x5A, 0x45, 0x4B, 0x56, 0x01, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xF0, 0x3F};
@@ -76,7 +76,7 @@ TEST (ControllerState, NewControllerWritesTheDefaultBlock)
 
 TEST (ControllerState, FailedOrShortWritesAreInternalErrors)
 {
-	auto controller = initialisedProduct ();
+	auto controller = initialisedController ();
 	TestStream failing;
 	failing.writeLimit = 0;
 	EXPECT_EQ (controller->getState (&failing), kInternalError);
@@ -88,12 +88,12 @@ TEST (ControllerState, FailedOrShortWritesAreInternalErrors)
 
 TEST (ControllerState, SavedScaleComesBack)
 {
-	auto saved = initialisedProduct ();
+	auto saved = initialisedController ();
 	saved->setUiScale (2.0);
 	TestStream stream;
 	ASSERT_EQ (saved->getState (&stream), kResultOk);
 	stream.seek (0, IBStream::kIBSeekSet, nullptr);
-	auto restored = initialisedProduct ();
+	auto restored = initialisedController ();
 	ASSERT_EQ (restored->setState (&stream), kResultOk);
 	EXPECT_EQ (restored->getUiScale (), 2.0);
 	EXPECT_EQ (stream.position (), 16u);
@@ -111,7 +111,7 @@ class StoredScales : public ::testing::TestWithParam<SnapCase>
 
 TEST_P (StoredScales, SnapToAnAllowedScale)
 {
-	auto controller = initialisedProduct ();
+	auto controller = initialisedController ();
 	controller->setUiScale (1.5); // so a result of 1.0 is seen to be set
 	TestStream stream (controllerState (GetParam ().stored));
 	ASSERT_EQ (controller->setState (&stream), kResultOk);
@@ -140,7 +140,7 @@ class RefusedControllerStates : public ::testing::TestWithParam<RefusedCase>
 // A block that is not ours changes nothing and is left for the next reader.
 TEST_P (RefusedControllerStates, LeaveTheScaleAndPutTheStreamBack)
 {
-	auto controller = initialisedProduct ();
+	auto controller = initialisedController ();
 	controller->setUiScale (1.5);
 	Bytes content = {0xAA, 0xBB}; // something before the block
 	content.insert (content.end (), GetParam ().bytes.begin (), GetParam ().bytes.end ());
@@ -169,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P (
 
 TEST (ControllerState, OtherVersionsAreAccepted)
 {
-	auto controller = initialisedProduct ();
+	auto controller = initialisedController ();
 	TestStream stream (controllerState (2.0, "ZEKV", 2));
 	ASSERT_EQ (controller->setState (&stream), kResultOk);
 	EXPECT_EQ (controller->getUiScale (), 2.0);
@@ -179,7 +179,7 @@ TEST (ControllerState, ReadsABlockDeliveredInPieces)
 {
 	for (const int chunk : {1, 5, 7})
 	{
-		auto controller = initialisedProduct ();
+		auto controller = initialisedController ();
 		TestStream stream (controllerState (1.5));
 		stream.maxChunk = static_cast<std::size_t> (chunk);
 		ASSERT_EQ (controller->setState (&stream), kResultOk);
@@ -189,7 +189,7 @@ TEST (ControllerState, ReadsABlockDeliveredInPieces)
 
 TEST (ControllerState, StreamThatCannotTellIsLeftWhereTheReadStopped)
 {
-	auto controller = initialisedProduct ();
+	auto controller = initialisedController ();
 	TestStream stream (truncated (controllerState (2.0), 10));
 	stream.canTell = false;
 	EXPECT_EQ (controller->setState (&stream), kResultOk);
@@ -203,7 +203,7 @@ struct ParamValues
 	double targetCc, interval, step;
 };
 
-void expectValues (LumbraController& c, const ParamValues& v)
+void expectValues (TestController& c, const ParamValues& v)
 {
 	EXPECT_DOUBLE_EQ (c.getParamNormalized (100), v.targetCc);
 	EXPECT_DOUBLE_EQ (c.getParamNormalized (101), v.interval);
@@ -212,9 +212,9 @@ void expectValues (LumbraController& c, const ParamValues& v)
 
 const ParamValues kDefaults {11.0 / 127.0, 0.03, 0.0};
 
-TEST (ComponentState, ProductStateSetsExactlyItsThreeParameters)
+TEST (ComponentState, StateSetsExactlyTheThreeTableParameters)
 {
-	auto controller = initialisedProduct ();
+	auto controller = initialisedController ();
 	controller->setParamNormalized (0x200B0, 0.7); // a hidden parameter, not part of any state
 	TestStream stream (processorState ({{100, 1.0 / 127.0}, {101, 0.1}, {102, 1.0}}));
 	ASSERT_EQ (controller->setComponentState (&stream), kResultOk);
@@ -238,7 +238,7 @@ class ComponentStates : public ::testing::TestWithParam<ComponentCase>
 TEST_P (ComponentStates, ApplyWholeOrNotAtAll)
 {
 	const ComponentCase& c = GetParam ();
-	auto controller = initialisedProduct ();
+	auto controller = initialisedController ();
 	TestStream stream (c.bytes);
 	if (c.chunk > 0)
 		stream.maxChunk = static_cast<std::size_t> (c.chunk);
@@ -281,7 +281,7 @@ TEST (ComponentState, EveryTruncationIsRefusedAndChangesNothing)
 {
 	for (std::size_t n = 0; n < kGood.size (); ++n)
 	{
-		auto controller = initialisedProduct ();
+		auto controller = initialisedController ();
 		TestStream stream (truncated (kGood, n));
 		EXPECT_EQ (controller->setComponentState (&stream), kResultFalse) << n << " bytes";
 		expectValues (*controller, kDefaults);
@@ -290,7 +290,7 @@ TEST (ComponentState, EveryTruncationIsRefusedAndChangesNothing)
 
 TEST (ComponentState, MoreRecordsThanRoomAreReadPastAndTheFirstKept)
 {
-	auto controller = initialisedProduct ();
+	auto controller = initialisedController ();
 	Records records (4000, {555, 0.5});
 	records.front () = {101, 0.6};
 	records.back () = {102, 1.0}; // beyond the room kept: read, not applied
@@ -303,14 +303,14 @@ TEST (ComponentState, MoreRecordsThanRoomAreReadPastAndTheFirstKept)
 
 TEST (ComponentState, NullStreamIsUnreadable)
 {
-	auto controller = initialisedProduct ();
+	auto controller = initialisedController ();
 	EXPECT_EQ (controller->setComponentState (nullptr), kResultFalse);
 }
 
 // Hosts that restore before initialising: the stream is read, nothing is there to set.
 TEST (ComponentState, BeforeInitializeIsHarmless)
 {
-	auto controller = owned (new LumbraController);
+	auto controller = owned (new TestController);
 	TestStream stream (kGood);
 	EXPECT_EQ (controller->setComponentState (&stream), kResultOk);
 	ASSERT_EQ (controller->initialize (hostContext ()), kResultOk);

@@ -1,19 +1,19 @@
 #include "source/framework/processor/paramregistry.h"
-#include "source/plugin/lumbraparams.h"
+#include "framework/support/testdescriptors.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
 using namespace zek;
-using qen::lumbra::kParamDescriptors;
+using zektest::kTestDescriptors;
 
 namespace {
 
-/** A registry with the capabilities of the product's processor. */
-struct ProductRegistry : ParamRegistry
+/** A registry with the capabilities of the framework processor. */
+struct FullRegistry : ParamRegistry
 {
-	ProductRegistry ()
+	FullRegistry ()
 	{
 		acceptsParams = true;
 		acceptsResettingParams = true;
@@ -22,7 +22,7 @@ struct ProductRegistry : ParamRegistry
 
 ParamDescriptor withId (std::uint32_t id, ParamDelivery delivery = ParamDelivery::SampleAccurate)
 {
-	ParamDescriptor d = kParamDescriptors[1];
+	ParamDescriptor d = kTestDescriptors[1];
 	d.id = id;
 	d.delivery = delivery;
 	return d;
@@ -30,10 +30,10 @@ ParamDescriptor withId (std::uint32_t id, ParamDelivery delivery = ParamDelivery
 
 } // namespace
 
-TEST (ParamRegistry, HoldsTheProductParametersInOrderWithTheirDefaults)
+TEST (ParamRegistry, HoldsTheTableInOrderWithItsDefaults)
 {
-	ProductRegistry r;
-	ASSERT_TRUE (r.registerDescriptors (kParamDescriptors, 3));
+	FullRegistry r;
+	ASSERT_TRUE (r.registerDescriptors (kTestDescriptors, 3));
 	ASSERT_EQ (r.count (), 3u);
 	EXPECT_EQ (r.entry (0).id, 100u);
 	EXPECT_EQ (r.entry (0).delivery, ParamDelivery::Resetting);
@@ -66,7 +66,7 @@ TEST (ParamRegistry, StopsAtTheFirstRefusedRecordAndKeepsTheOnesBefore)
 	};
 	for (const Case& c : cases)
 	{
-		ProductRegistry r;
+		FullRegistry r;
 		EXPECT_FALSE (r.registerDescriptors (c.table.data (), c.table.size ())) << c.name;
 		EXPECT_EQ (r.count (), c.registered) << c.name;
 	}
@@ -74,9 +74,9 @@ TEST (ParamRegistry, StopsAtTheFirstRefusedRecordAndKeepsTheOnesBefore)
 
 TEST (ParamRegistry, RegisteringTheSameTableTwiceRefusesTheSecondPass)
 {
-	ProductRegistry r;
-	EXPECT_TRUE (r.registerDescriptors (kParamDescriptors, 3));
-	EXPECT_FALSE (r.registerDescriptors (kParamDescriptors, 3));
+	FullRegistry r;
+	EXPECT_TRUE (r.registerDescriptors (kTestDescriptors, 3));
+	EXPECT_FALSE (r.registerDescriptors (kTestDescriptors, 3));
 	EXPECT_EQ (r.count (), 3u);
 }
 
@@ -85,7 +85,7 @@ TEST (ParamRegistry, RefusesTheSixtyFifthParameter)
 	std::vector<ParamDescriptor> table;
 	for (std::uint32_t i = 0; i < 65; ++i)
 		table.push_back (withId (1000 + i));
-	ProductRegistry r;
+	FullRegistry r;
 	EXPECT_FALSE (r.registerDescriptors (table.data (), table.size ()));
 	EXPECT_EQ (r.count (), 64u);
 }
@@ -93,10 +93,10 @@ TEST (ParamRegistry, RefusesTheSixtyFifthParameter)
 TEST (ParamRegistry, CapabilityFlagsDecideWhatIsAccepted)
 {
 	ParamRegistry none;
-	EXPECT_FALSE (none.registerDescriptors (kParamDescriptors, 1));
+	EXPECT_FALSE (none.registerDescriptors (kTestDescriptors, 1));
 	ParamRegistry noResetting;
 	noResetting.acceptsParams = true;
-	EXPECT_FALSE (noResetting.registerDescriptors (kParamDescriptors, 1)); // Target CC resets
+	EXPECT_FALSE (noResetting.registerDescriptors (kTestDescriptors, 1)); // the controller number resets
 	ParamRegistry triggers;
 	triggers.acceptsTriggers = true;
 	const ParamDescriptor trigger = withId (5, ParamDelivery::Trigger);
@@ -105,7 +105,7 @@ TEST (ParamRegistry, CapabilityFlagsDecideWhatIsAccepted)
 
 TEST (ParamRegistry, NullTableIsFineOnlyWhenEmpty)
 {
-	ProductRegistry r;
+	FullRegistry r;
 	EXPECT_TRUE (r.registerDescriptors (nullptr, 0));
 	EXPECT_FALSE (r.registerDescriptors (nullptr, 2));
 }

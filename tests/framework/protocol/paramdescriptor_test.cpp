@@ -1,5 +1,5 @@
 #include "source/framework/protocol/paramdescriptor.h"
-#include "source/plugin/lumbraparams.h"
+#include "framework/support/testdescriptors.h"
 
 #include <gtest/gtest.h>
 
@@ -8,13 +8,13 @@
 #include <string>
 
 using namespace zek;
-using qen::lumbra::kParamDescriptors;
+using zektest::kTestDescriptors;
 
 namespace {
 
-const ParamDescriptor& targetCc = kParamDescriptors[0];
-const ParamDescriptor& interval = kParamDescriptors[1];
-const ParamDescriptor& step = kParamDescriptors[2];
+const ParamDescriptor& ccNumber = kTestDescriptors[0];
+const ParamDescriptor& duration = kTestDescriptors[1];
+const ParamDescriptor& amount = kTestDescriptors[2];
 
 struct PlainCase
 {
@@ -35,46 +35,46 @@ TEST_P (ToPlain, ConvertsHostValues)
 	EXPECT_EQ (toPlain (*c.descriptor, c.normalized), c.plain);
 }
 
-INSTANTIATE_TEST_SUITE_P (ProductParameters, ToPlain,
-                          ::testing::Values (PlainCase {&targetCc, 0.5, 64}, // 63.5 goes up
-                                             PlainCase {&targetCc, 1.0, 127}, PlainCase {&targetCc, -0.2, 0},
-                                             PlainCase {&targetCc, 11.0 / 127.0, 11},
-                                             PlainCase {&interval, 0.035, 4}, // 3.5 grid steps go up
-                                             PlainCase {&interval, 1.0, 100}, PlainCase {&interval, 1.7, 100},
-                                             PlainCase {&interval, 0.0, 0}, PlainCase {&step, 0.5, 3},
-                                             PlainCase {&step, 0.0, 1}, PlainCase {&step, 1.0, 5},
-                                             PlainCase {&step, std::nan (""), 1}));
+INSTANTIATE_TEST_SUITE_P (TestParameters, ToPlain,
+                          ::testing::Values (PlainCase {&ccNumber, 0.5, 64}, // 63.5 goes up
+                                             PlainCase {&ccNumber, 1.0, 127}, PlainCase {&ccNumber, -0.2, 0},
+                                             PlainCase {&ccNumber, 11.0 / 127.0, 11},
+                                             PlainCase {&duration, 0.035, 4}, // 3.5 grid steps go up
+                                             PlainCase {&duration, 1.0, 100}, PlainCase {&duration, 1.7, 100},
+                                             PlainCase {&duration, 0.0, 0}, PlainCase {&amount, 0.5, 3},
+                                             PlainCase {&amount, 0.0, 1}, PlainCase {&amount, 1.0, 5},
+                                             PlainCase {&amount, std::nan (""), 1}));
 
-TEST (ParamDescriptor, NormalizedDefaultsAndStepCountsOfTheProduct)
+TEST (ParamDescriptor, NormalizedDefaultsAndStepCounts)
 {
-	EXPECT_DOUBLE_EQ (toNormalized (targetCc, targetCc.defaultValue), 11.0 / 127.0);
-	EXPECT_DOUBLE_EQ (toNormalized (interval, 3), 0.03);
-	EXPECT_DOUBLE_EQ (toNormalized (step, 1), 0.0);
-	EXPECT_EQ (stepCount (targetCc), 127);
-	EXPECT_EQ (stepCount (interval), 100);
-	EXPECT_EQ (stepCount (step), 4);
-	for (const ParamDescriptor& d : kParamDescriptors)
+	EXPECT_DOUBLE_EQ (toNormalized (ccNumber, ccNumber.defaultValue), 11.0 / 127.0);
+	EXPECT_DOUBLE_EQ (toNormalized (duration, 3), 0.03);
+	EXPECT_DOUBLE_EQ (toNormalized (amount, 1), 0.0);
+	EXPECT_EQ (stepCount (ccNumber), 127);
+	EXPECT_EQ (stepCount (duration), 100);
+	EXPECT_EQ (stepCount (amount), 4);
+	for (const ParamDescriptor& d : kTestDescriptors)
 		EXPECT_TRUE (isValidDescriptor (d)) << d.id;
 }
 
 TEST (ParamDescriptor, OtherKindsConvert)
 {
-	ParamDescriptor toggle = interval;
+	ParamDescriptor toggle = duration;
 	toggle.kind = ParamKind::Toggle;
 	toggle.defaultValue = 1;
 	EXPECT_EQ (stepCount (toggle), 1);
 	EXPECT_EQ (toNormalized (toggle, 0.5), 1.0);
 	EXPECT_EQ (toPlain (toggle, 0.49), 0);
 
-	ParamDescriptor continuous = interval;
+	ParamDescriptor continuous = duration;
 	continuous.kind = ParamKind::Continuous;
 	EXPECT_EQ (stepCount (continuous), 0);
 	EXPECT_DOUBLE_EQ (toNormalized (continuous, 33.3), 0.333);
 	EXPECT_EQ (toPlain (continuous, 0.999), 99); // toward zero
 	EXPECT_EQ (toNormalized (continuous, 500), 1.0);
 
-	EXPECT_DOUBLE_EQ (toNormalized (targetCc, 200), 1.0);
-	EXPECT_DOUBLE_EQ (toNormalized (targetCc, 63.5), 64.0 / 127.0);
+	EXPECT_DOUBLE_EQ (toNormalized (ccNumber, 200), 1.0);
+	EXPECT_DOUBLE_EQ (toNormalized (ccNumber, 63.5), 64.0 / 127.0);
 }
 
 namespace {
@@ -103,7 +103,7 @@ class Validity : public ::testing::TestWithParam<ValidityCase>
 
 TEST_P (Validity, RefusesBrokenRecords)
 {
-	ParamDescriptor d = interval;
+	ParamDescriptor d = duration;
 	GetParam ().change (d);
 	EXPECT_EQ (isValidDescriptor (d), GetParam ().valid) << GetParam ().name;
 }
@@ -115,10 +115,10 @@ INSTANTIATE_TEST_SUITE_P (
         ValidityCase {"toggle default 1", [] (ParamDescriptor& d) { d.kind = ParamKind::Toggle; d.defaultValue = 1; }, true},
         ValidityCase {"continuous empty range", [] (ParamDescriptor& d) { d.kind = ParamKind::Continuous; d.minValue = d.maxValue = 3; }, false},
         ValidityCase {"default above range", [] (ParamDescriptor& d) { d.defaultValue = 101; }, false},
-        ValidityCase {"stepped without step", [] (ParamDescriptor& d) { d.stepSize = 0; }, false},
-        ValidityCase {"catch slot 8", [] (ParamDescriptor& d) { d = targetCc; d.ccCatchSlot = 8; }, false},
-        ValidityCase {"catch slot 7", [] (ParamDescriptor& d) { d = targetCc; d.ccCatchSlot = 7; }, true},
-        ValidityCase {"controller default 128", [] (ParamDescriptor& d) { d = targetCc; d.defaultValue = 128; }, false},
+        ValidityCase {"stepped without amount", [] (ParamDescriptor& d) { d.stepSize = 0; }, false},
+        ValidityCase {"catch slot 8", [] (ParamDescriptor& d) { d = ccNumber; d.ccCatchSlot = 8; }, false},
+        ValidityCase {"catch slot 7", [] (ParamDescriptor& d) { d = ccNumber; d.ccCatchSlot = 7; }, true},
+        ValidityCase {"controller default 128", [] (ParamDescriptor& d) { d = ccNumber; d.defaultValue = 128; }, false},
         ValidityCase {"unknown kind", [] (ParamDescriptor& d) { d.kind = static_cast<ParamKind> (9); }, false},
         ValidityCase {"title of 127", [] (ParamDescriptor& d) { d.title = title127.c_str (); d.titleLength = 127; }, true},
         ValidityCase {"title of 128", [] (ParamDescriptor& d) { d.title = title128.c_str (); d.titleLength = 128; }, false},

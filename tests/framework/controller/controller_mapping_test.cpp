@@ -1,9 +1,9 @@
-// The host's MIDI-mapping queries: thru IDs for the product, catch IDs for the
+// The host's MIDI-mapping queries: thru IDs in thru mode, catch IDs for the
 // controllers a catch slot holds, and refusals for everything else.
 #include "catchtestcontroller.h"
 #include "controllertestsupport.h"
 
-#include "source/plugin/lumbracontroller.h"
+#include "framework/support/testcontroller.h"
 
 #include <gtest/gtest.h>
 
@@ -32,18 +32,18 @@ void expectMapping (IMidiMapping& mapping, const MappingCase& c)
 	EXPECT_EQ (id, c.id) << "bus " << c.bus << " channel " << c.channel << " controller " << c.controller;
 }
 
-class ProductMapping : public ::testing::TestWithParam<MappingCase>
+class ThruMapping : public ::testing::TestWithParam<MappingCase>
 {
 };
 
-TEST_P (ProductMapping, AnswersWithTheThruParameter)
+TEST_P (ThruMapping, AnswersWithTheThruParameter)
 {
-	auto controller = owned (new qen::lumbra::LumbraController);
+	auto controller = owned (new zektest::TestController);
 	ASSERT_EQ (controller->initialize (hostContext ()), kResultOk);
 	expectMapping (*controller, GetParam ());
 }
 
-INSTANTIATE_TEST_SUITE_P (Table, ProductMapping,
+INSTANTIATE_TEST_SUITE_P (Table, ThruMapping,
                           ::testing::Values (MappingCase {0, 0, 7, kResultOk, 0x20070},
                                              MappingCase {0, 0, 0, kResultOk, 0x20000},
                                              MappingCase {0, 0, 11, kResultOk, 0x200B0},
@@ -59,9 +59,9 @@ INSTANTIATE_TEST_SUITE_P (Table, ProductMapping,
                                              MappingCase {0, -1, 7, kResultFalse, kUntouched}));
 
 // Every mapped ID is a parameter the controller has registered.
-TEST (ProductMapping, EveryAnswerNamesARegisteredHiddenParameter)
+TEST (ThruMapping, EveryAnswerNamesARegisteredHiddenParameter)
 {
-	auto controller = owned (new qen::lumbra::LumbraController);
+	auto controller = owned (new zektest::TestController);
 	ASSERT_EQ (controller->initialize (hostContext ()), kResultOk);
 	for (int16 channel = 0; channel < 16; ++channel)
 		for (int16 cc = 0; cc < 130; ++cc)

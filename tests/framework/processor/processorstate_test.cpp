@@ -1,8 +1,7 @@
 // The processor's state stream, written and read through the processor.
 #include "source/framework/protocol/statestream.h"
-#include "source/plugin/lumbraprocessor.h"
 
-#include "hostkit/processbuffers.h"
+#include "framework/support/testprocessor.h"
 #include "support/teststreams.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +10,7 @@
 #include <limits>
 
 using namespace Steinberg;
-using qen::lumbra::LumbraProcessor;
+using zektest::TestProcessor;
 using testsupport::processorState;
 using testsupport::TestStream;
 
@@ -19,7 +18,7 @@ namespace {
 
 using Bytes = std::vector<unsigned char>;
 
-Bytes savedState (LumbraProcessor& p)
+Bytes savedState (TestProcessor& p)
 {
 	TestStream out;
 	EXPECT_EQ (p.getState (&out), kResultOk);
@@ -36,13 +35,13 @@ Bytes truncated (Bytes b, std::size_t drop)
 
 TEST (ProcessorState, FreshProcessorWritesItsThreeDefaults)
 {
-	IPtr<LumbraProcessor> p = owned (new LumbraProcessor);
+	IPtr<TestProcessor> p = owned (new TestProcessor);
 	EXPECT_EQ (savedState (*p), processorState (3, {{100, 11.0 / 127.0}, {101, 0.03}, {102, 0.0}}));
 }
 
 TEST (ProcessorState, FailedWritesAreReported)
 {
-	IPtr<LumbraProcessor> p = owned (new LumbraProcessor);
+	IPtr<TestProcessor> p = owned (new TestProcessor);
 	for (std::size_t limit : {0u, 11u, 12u, 20u, 47u})
 	{
 		TestStream out;
@@ -93,7 +92,7 @@ TEST_P (ProcessorStateStreams, AppliesValidStreamsAndRefusesBrokenOnesWhole)
 	const StreamCase& c = GetParam ();
 	for (std::size_t chunk : {std::numeric_limits<std::size_t>::max (), std::size_t {1}, std::size_t {5}})
 	{
-		IPtr<LumbraProcessor> p = owned (new LumbraProcessor);
+		IPtr<TestProcessor> p = owned (new TestProcessor);
 		TestStream in (c.bytes);
 		in.maxChunk = chunk;
 		EXPECT_EQ (p->setState (&in), c.result) << c.name << ", chunk " << chunk;
@@ -129,32 +128,10 @@ TEST (ProcessorState, OnlyTheFirstEntriesOfALongStreamApply)
 		testsupport::appendU32 (b, 101);
 		testsupport::appendDouble (b, i < 128 ? 0.4 : 0.9);
 	}
-	IPtr<LumbraProcessor> p = owned (new LumbraProcessor);
+	IPtr<TestProcessor> p = owned (new TestProcessor);
 	TestStream in (b);
 	EXPECT_EQ (p->setState (&in), kResultOk);
 	EXPECT_EQ (savedState (*p), processorState (3, {{100, 11.0 / 127.0}, {101, 0.4}, {102, 0.0}}));
 	EXPECT_EQ (in.position (), b.size ()); // the rest was read past
 	EXPECT_EQ (p->setState (nullptr), kResultFalse);
-}
-
-TEST (ProcessorState, ARestoredTargetControllerResetsTheSmootherAtTheNextBlock)
-{
-	IPtr<LumbraProcessor> p = owned (new LumbraProcessor);
-	p->initialize (nullptr);
-	hostkit::ProcessBlock block (256);
-	block.prepare (256);
-	block.inputChanges.add (zek::thruParamId (11, 0), 0, 0.0);
-	block.inputChanges.add (zek::thruParamId (11, 0), 1, 1.0);
-	p->process (block.data);
-	ASSERT_TRUE (p->smootherState ().isMoving ());
-
-	TestStream in (processorState (1, {{100, 1.0}}));
-	ASSERT_EQ (p->setState (&in), kResultOk);
-	EXPECT_TRUE (p->smootherState ().isMoving ()); // applied by the audio thread, not here
-
-	block.prepare (0); // a parameter flush is enough
-	p->process (block.data);
-	EXPECT_FALSE (p->smootherState ().isMoving ());
-	EXPECT_EQ (p->smootherState ().getTargetCc (), 127);
-	p->terminate ();
 }

@@ -1,6 +1,6 @@
 #include "source/framework/processor/eventpipeline.h"
 #include "source/framework/protocol/hiddenparams.h"
-#include "source/plugin/lumbraparams.h"
+#include "framework/support/testdescriptors.h"
 
 #include "hostkit/processbuffers.h"
 
@@ -50,7 +50,7 @@ enum : std::uint32_t
 
 ParamDescriptor testParam (std::uint32_t id, ParamDelivery delivery)
 {
-	ParamDescriptor d = qen::lumbra::kParamDescriptors[1];
+	ParamDescriptor d = zektest::kTestDescriptors[1];
 	d.id = id;
 	d.kind = ParamKind::Continuous;
 	d.delivery = delivery;

@@ -3,10 +3,10 @@
 // from inside its restart request.
 #include "catchtestcontroller.h"
 #include "controllertestsupport.h"
+#include "framework/support/testcontroller.h"
 #include "support/teststreams.h"
 
 #include "source/framework/protocol/ccmapmessage.h"
-#include "source/plugin/lumbracontroller.h"
 
 #include <gtest/gtest.h>
 
@@ -46,11 +46,11 @@ protected:
 	IPtr<CatchTestController> controller;
 };
 
-TEST (ProductCcMap, ConnectSendsNothing)
+TEST (ThruCcMap, ConnectSendsNothing)
 {
 	RecordingPeer peer; // outlives the controller, which holds it
 	RecordingHandler handler;
-	auto controller = owned (new qen::lumbra::LumbraController);
+	auto controller = owned (new zektest::TestController);
 	ASSERT_EQ (controller->initialize (hostContext ()), kResultOk);
 	EXPECT_EQ (controller->connect (&peer), kResultOk);
 	EXPECT_TRUE (peer.messages.empty ());
