@@ -29,7 +29,7 @@ struct ToolRun
 
 std::string readText (const std::string& path)
 {
-	std::ifstream in (path);
+	std::ifstream in (path, std::ios::binary);
 	std::stringstream text;
 	text << in.rdbuf ();
 	return text.str ();
@@ -323,24 +323,27 @@ TEST (HostRun, ValuesAtTheEndsOfTheRangesAndOnTheGridAreTaken)
 	std::remove (file.c_str ());
 }
 
-TEST (HostRun, PlotIsDrawnIntoTheNamedPngFile)
+// The README shows the plot of the example at the default settings: the very picture.
+TEST (HostRun, PlotIsDrawnIntoTheNamedPngFileAsTheReadmeShowsIt)
 {
 	const std::string file = tempPath ("plotted.mid");
 	const std::string plot = tempPath ("plot.png");
 	std::remove (plot.c_str ());
-	const ToolRun run = runTool ({LUMBRA_EXAMPLE_MIDI, file, "--plot", plot, "Interval=10"});
+	const ToolRun run = runTool ({LUMBRA_EXAMPLE_MIDI, file, "--plot", plot});
 	ASSERT_EQ (run.status, 0) << run.err;
 	EXPECT_NE (run.out.find ("plot: " + plot + "\n"), std::string::npos) << run.out;
-	std::ifstream png (plot, std::ios::binary);
-	std::string head (24, '\0');
-	ASSERT_TRUE (png.read (head.data (), 24)) << "no plot file";
-	EXPECT_EQ (head.substr (0, 8), "\x89PNG\r\n\x1a\n");
+	const std::string drawn = readText (plot);
+	ASSERT_GE (drawn.size (), 24u) << "no plot file";
+	EXPECT_EQ (drawn.substr (0, 8), "\x89PNG\r\n\x1a\n");
 	const auto bigEndian = [&] (std::size_t at) {
-		return static_cast<unsigned char> (head[at]) << 24 | static_cast<unsigned char> (head[at + 1]) << 16 |
-		       static_cast<unsigned char> (head[at + 2]) << 8 | static_cast<unsigned char> (head[at + 3]);
+		return static_cast<unsigned char> (drawn[at]) << 24 | static_cast<unsigned char> (drawn[at + 1]) << 16 |
+		       static_cast<unsigned char> (drawn[at + 2]) << 8 | static_cast<unsigned char> (drawn[at + 3]);
 	};
 	EXPECT_EQ (bigEndian (16), 1200); // IHDR width and height
 	EXPECT_EQ (bigEndian (20), 500);
+	EXPECT_TRUE (drawn == readText (LUMBRA_README_PLOT))
+	    << "the plot differs from " << LUMBRA_README_PLOT << ": run scripts/run.sh and copy "
+	    << "build/default/expression-smoothed.png there";
 	std::remove (file.c_str ());
 	std::remove (plot.c_str ());
 }
