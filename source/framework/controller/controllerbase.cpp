@@ -3,6 +3,8 @@
 #include "source/framework/controller/controllerbase.h"
 
 #include "source/framework/controller/descriptorparameter.h"
+#include "source/framework/controller/parametertext.h"
+#include "source/framework/protocol/messageguard.h"
 #include "source/framework/protocol/resultguard.h"
 #include "source/framework/protocol/textmessage.h"
 #include "source/framework/protocol/uiscale.h"
@@ -18,24 +20,12 @@ namespace zek {
 using namespace Steinberg;
 using namespace Steinberg::Vst;
 
-// TChar is char16_t on Linux and wchar_t on Windows: both hold UTF-16 code units,
-// so descriptor texts are copied into the SDK's fields unit by unit.
-static_assert (sizeof (TChar) == sizeof (char16_t), "descriptor texts are UTF-16 code units");
-
 namespace {
 
 // Room for the product's parameters besides the hidden ones, so the container
 // grows once.
 constexpr int32 kProductParamRoom = 64;
 constexpr int32 kThruParamCount = kControllerCount * kMidiChannelCount;
-
-void copyTitle (String128 field, const char16_t* text, std::uint32_t length) noexcept
-{
-	std::uint32_t i = 0;
-	for (; i < length && i < 127; ++i)
-		field[i] = text[i];
-	field[i] = 0;
-}
 
 } // namespace
 
@@ -105,9 +95,9 @@ tresult ControllerBase::registerDescriptors (const ParamDescriptor* table, std::
 
 		ParameterInfo info {};
 		info.id = record.id;
-		copyTitle (info.title, record.title, record.titleLength);
+		copyParameterText (info.title, record.title, record.titleLength);
 		if (record.unitsLength > 0)
-			copyTitle (info.units, record.units, record.unitsLength);
+			copyParameterText (info.units, record.units, record.unitsLength);
 		info.stepCount = stepCount (record);
 		info.defaultNormalizedValue = toNormalized (record, record.defaultValue);
 		info.unitId = kRootUnitId;
@@ -131,6 +121,8 @@ tresult PLUGIN_API ControllerBase::connect (IConnectionPoint* other)
 
 tresult PLUGIN_API ControllerBase::notify (IMessage* message)
 {
+	if (!isReadableBySdk (message))
+		return kResultFalse;
 	return guardResult ([&] () -> tresult {
 		if (message && isTextMessage (*message))
 		{

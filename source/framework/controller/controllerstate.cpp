@@ -3,34 +3,22 @@
 #include "source/framework/controller/controllerbase.h"
 
 #include "source/framework/protocol/appliedstate.h"
-#include "source/framework/protocol/littleendian.h"
+#include "source/framework/protocol/controllerstate.h"
 #include "source/framework/protocol/resultguard.h"
 #include "source/framework/protocol/statestream.h"
 #include "source/framework/protocol/uiscale.h"
-
-#include <cstring>
 
 namespace zek {
 
 using namespace Steinberg;
 using namespace Steinberg::Vst;
 
-namespace {
-
-constexpr unsigned char kControllerStateTag[4] = {'Z', 'E', 'K', 'V'};
-constexpr std::uint32_t kControllerStateVersion = 1;
-constexpr std::size_t kControllerStateSize = 16;
-
-} // namespace
-
 tresult PLUGIN_API ControllerBase::getState (IBStream* stream)
 {
 	if (!stream)
 		return kInvalidArgument;
 	unsigned char block[kControllerStateSize];
-	std::memcpy (block, kControllerStateTag, sizeof kControllerStateTag);
-	le::storeU32 (block + 4, kControllerStateVersion);
-	le::storeDouble (block + 8, uiScale);
+	encodeControllerState (uiScale, block);
 	int32 written = 0;
 	if (stream->write (block, static_cast<int32> (sizeof block), &written) != kResultOk ||
 	    written < static_cast<int32> (sizeof block))
@@ -46,12 +34,13 @@ tresult PLUGIN_API ControllerBase::setState (IBStream* stream)
 	const bool knowsStart = stream->tell (&start) == kResultOk;
 
 	unsigned char block[kControllerStateSize];
-	const bool complete = readFully (*stream, block, sizeof block) == sizeof block;
-	if (complete && std::memcmp (block, kControllerStateTag, sizeof kControllerStateTag) == 0 &&
-	    le::loadU16 (block + 4) != 0)
+	if (readFully (*stream, block, sizeof block) == sizeof block)
 	{
-		uiScale = snapScale (le::loadDouble (block + 8));
-		return kResultOk;
+		if (const std::optional<double> stored = decodeControllerState (block))
+		{
+			uiScale = snapScale (*stored);
+			return kResultOk;
+		}
 	}
 	// Not ours (another version's data, or something else entirely): leave it for
 	// whoever reads next.

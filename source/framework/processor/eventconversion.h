@@ -94,18 +94,17 @@ inline std::optional<MidiEvent> fromHostEvent (const Steinberg::Vst::Event& e) n
 inline MidiEvent fromRoutePoint (MidiRoute route, double value, std::int32_t sampleOffset) noexcept
 {
 	using conversion::makeEvent;
-	using conversion::unitToRange;
 	switch (route.controller)
 	{
 		case kControllerPitchBend:
-			return makeEvent (sampleOffset, route.channel, MidiEventType::PitchBend, unitToRange (value, 16383), 0,
-			                  kOriginParameter);
+			return makeEvent (sampleOffset, route.channel, MidiEventType::PitchBend,
+			                  toMidiValue (value, kMaxPitchBendValue), 0, kOriginParameter);
 		case kControllerChannelPressure:
-			return makeEvent (sampleOffset, route.channel, MidiEventType::ChannelPressure, unitToRange (value, 127), 0,
+			return makeEvent (sampleOffset, route.channel, MidiEventType::ChannelPressure, toMidiValue (value), 0,
 			                  kOriginParameter);
 		default:
 			return makeEvent (sampleOffset, route.channel, MidiEventType::ControlChange, route.controller,
-			                  unitToRange (value, 127), kOriginParameter);
+			                  toMidiValue (value), kOriginParameter);
 	}
 }
 

@@ -1,10 +1,8 @@
 #include "source/framework/processor/pluginbasecommon.h"
 
 #include "source/framework/protocol/appliedstate.h"
+#include "source/framework/protocol/resultguard.h"
 #include "source/framework/protocol/statestream.h"
-
-#include <cmath>
-#include <new>
 
 namespace zek {
 
@@ -13,8 +11,7 @@ using namespace Steinberg::Vst;
 
 tresult PLUGIN_API PluginBaseCommon::initialize (FUnknown* context)
 {
-	try
-	{
+	return guardResult ([&] () -> tresult {
 		// The SDK only notices a second initialize when a context was given.
 		if (!audioInputs.empty ())
 			return kResultFalse;
@@ -27,15 +24,7 @@ tresult PLUGIN_API PluginBaseCommon::initialize (FUnknown* context)
 		addEventOutput (STR16 ("MIDI Out"), 16);
 		processContextRequirements.needTempo ().needTimeSignature ().needTransportState ();
 		return kResultOk;
-	}
-	catch (const std::bad_alloc&)
-	{
-		return kOutOfMemory;
-	}
-	catch (...)
-	{
-		return kInternalError;
-	}
+	});
 }
 
 tresult PLUGIN_API PluginBaseCommon::setBusArrangements (SpeakerArrangement* inputs, int32 numIns,

@@ -14,7 +14,7 @@ void readAppliedState (Steinberg::IBStream& stream, AppliedState& state) noexcep
 	for (std::size_t i = 0; i < read.kept; ++i)
 	{
 		const StateEntry& entry = state.entries[i];
-		if (isHiddenParamId (entry.id) || !(entry.value >= 0.0 && entry.value <= 1.0))
+		if (isHiddenParamId (entry.id) || !isApplicableStateValue (entry.value))
 			continue;
 		state.entries[state.count++] = entry;
 	}
