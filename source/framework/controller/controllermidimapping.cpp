@@ -132,7 +132,17 @@ tresult ControllerBase::mapMidiController (int32 busIndex, int16 channel, int16 
 tresult PLUGIN_API ControllerBase::getMidiControllerAssignment (int32 busIndex, int16 channel,
                                                                 CtrlNumber controller, ParamID& id)
 {
-	return guardResult ([&] () -> tresult { return mapMidiController (busIndex, channel, controller, id); });
+	return guardResult ([&] () -> tresult {
+		ParamID mapped = 0;
+		const tresult result = mapMidiController (busIndex, channel, controller, mapped);
+		if (result != kResultOk)
+			return result;
+		// Only a parameter the host can find: before initialize and after terminate there are none.
+		if (!getParameterObject (mapped))
+			return kResultFalse;
+		id = mapped;
+		return kResultOk;
+	});
 }
 
 tresult PLUGIN_API ControllerBase::setParamNormalized (ParamID id, ParamValue value)

@@ -2,25 +2,16 @@
 // the following of a restored processor state.
 #include "source/framework/controller/controllerbase.h"
 
+#include "source/framework/protocol/appliedstate.h"
 #include "source/framework/protocol/controllerstate.h"
 #include "source/framework/protocol/resultguard.h"
 #include "source/framework/protocol/statestream.h"
 #include "source/framework/protocol/uiscale.h"
 
-#include <optional>
-#include <vector>
-
 namespace zek {
 
 using namespace Steinberg;
 using namespace Steinberg::Vst;
-
-namespace {
-
-// Records a processor state may carry beyond the parameters registered now.
-constexpr std::size_t kExtraStateRecords = 1024;
-
-} // namespace
 
 tresult PLUGIN_API ControllerBase::getState (IBStream* stream)
 {
@@ -67,16 +58,13 @@ tresult PLUGIN_API ControllerBase::setComponentState (IBStream* stream)
 
 tresult ControllerBase::readComponentState (IBStream& stream)
 {
-	std::vector<StateEntry> entries (static_cast<std::size_t> (parameters.getParameterCount ()) +
-	                                 kExtraStateRecords);
-	const StateReadResult read = readProcessorState (stream, entries.data (), entries.size ());
-	if (!read.valid)
+	AppliedState applied;
+	readAppliedState (stream, applied);
+	if (!applied.valid)
 		return kResultFalse;
-	for (std::size_t i = 0; i < read.kept; ++i)
-	{
-		if (isApplicableStateValue (entries[i].value))
-			setParamNormalized (entries[i].id, entries[i].value);
-	}
+	// Entries for IDs without a parameter are refused here, as the processor skips them.
+	for (std::size_t i = 0; i < applied.count; ++i)
+		setParamNormalized (applied.entries[i].id, applied.entries[i].value);
 	return kResultOk;
 }
 

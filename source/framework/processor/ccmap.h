@@ -26,7 +26,8 @@ struct CcMapTable
 class CcMapExchange
 {
 public:
-	/** [any thread but the audio thread] Stages a map for the audio thread. False, without waiting,
+	/** [any thread but the audio thread] Stages a map for the audio thread, keeping the
+	    first row per catch-parameter ID with a valid route. False, without waiting,
 	    while the audio thread is taking the previous one or another stage runs. */
 	bool stageCcMap (const CcMapRow* rows, std::size_t n) noexcept;
 

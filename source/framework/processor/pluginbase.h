@@ -5,8 +5,9 @@
 //   void processEvents (zek::EventPipeline&) noexcept;   // consume and emit one block
 //   // sampleOffset: the change's sample in the block being read, or
 //   // zek::kBeforeBlockEvents for values that apply before any event (per-block
-//   // parameters, a restored state, a block without samples).
-//   void onParamChanged (std::uint32_t id, double normalized, std::int32_t sampleOffset) noexcept;
+//   // parameters, a restored state, a block without samples). True when the
+//   // value changed the setting it stands for.
+//   bool onParamChanged (std::uint32_t id, double normalized, std::int32_t sampleOffset) noexcept;
 //   [audio thread, and the UI thread while the processor is inactive]
 //   void resetProcessing () noexcept;
 //   [UI thread, while the processor is inactive]
@@ -82,10 +83,13 @@ public:
 		// its events; the pipeline knows which one that is.
 		product ().onParamChanged (id, normalized, pipeline.currentChangeOffset ());
 	}
-	void resettingParamChanged (std::uint32_t id, double normalized, std::int32_t offset) noexcept override
+	void resettingParamChanged (std::uint32_t id, double normalized, std::int32_t) noexcept override
 	{
-		paramChanged (id, normalized, offset);
-		product ().resetProcessing ();
+		// A value that leaves the product's setting as it was (the re-dispatch after a
+		// state load, or a host repeating a point) must not cut a running ramp short.
+		storeValue (id, normalized);
+		if (product ().onParamChanged (id, normalized, pipeline.currentChangeOffset ()))
+			product ().resetProcessing ();
 	}
 	void triggerFired (std::uint32_t, std::int32_t) noexcept override {}
 	void blockParamChanged (std::uint32_t id, double normalized) noexcept override

@@ -1,5 +1,6 @@
 #include "source/framework/processor/pluginbasecommon.h"
 
+#include "source/framework/protocol/appliedstate.h"
 #include "source/framework/protocol/resultguard.h"
 #include "source/framework/protocol/statestream.h"
 
@@ -50,19 +51,18 @@ tresult PLUGIN_API PluginBaseCommon::setState (IBStream* state)
 {
 	if (!state)
 		return kResultFalse;
-	StateEntry entries[kMaxStateEntries];
-	const StateReadResult read = readProcessorState (*state, entries, kMaxStateEntries);
-	if (!read.valid)
+	AppliedState applied;
+	readAppliedState (*state, applied);
+	if (!applied.valid)
 		return kResultFalse;
 
 	bool stored = false;
-	for (std::size_t i = 0; i < read.kept; ++i)
+	for (std::size_t i = 0; i < applied.count; ++i)
 	{
-		const int index = registry.indexOf (entries[i].id);
-		const double value = entries[i].value;
-		if (index == ParamRegistry::kNotFound || !isApplicableStateValue (value))
+		const int index = registry.indexOf (applied.entries[i].id);
+		if (index == ParamRegistry::kNotFound)
 			continue;
-		registry.setValue (static_cast<std::size_t> (index), value);
+		registry.setValue (static_cast<std::size_t> (index), applied.entries[i].value);
 		stored = true;
 	}
 	if (stored)

@@ -24,7 +24,7 @@ public:
 		while (events.nextEvent (event))
 			events.emit (event);
 	}
-	void onParamChanged (std::uint32_t, double, std::int32_t) noexcept {}
+	bool onParamChanged (std::uint32_t, double, std::int32_t) noexcept { return false; }
 	void resetProcessing () noexcept {}
 	void setSampleRate (double) noexcept {}
 
