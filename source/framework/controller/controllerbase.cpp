@@ -4,7 +4,6 @@
 
 #include "source/framework/controller/descriptorparameter.h"
 #include "source/framework/controller/parametertext.h"
-#include "source/framework/protocol/messageguard.h"
 #include "source/framework/protocol/resultguard.h"
 #include "source/framework/protocol/textmessage.h"
 #include "source/framework/protocol/uiscale.h"
@@ -121,8 +120,6 @@ tresult PLUGIN_API ControllerBase::connect (IConnectionPoint* other)
 
 tresult PLUGIN_API ControllerBase::notify (IMessage* message)
 {
-	if (!isReadableBySdk (message))
-		return kResultFalse;
 	return guardResult ([&] () -> tresult {
 		if (message && isTextMessage (*message))
 		{
