@@ -9,8 +9,6 @@
 #include <windows.h>
 #endif
 
-void* moduleHandle = nullptr;
-
 namespace {
 
 // InitDll/ExitDll pairs not yet matched. Hosts call both from their main thread.

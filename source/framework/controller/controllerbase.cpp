@@ -11,6 +11,7 @@
 #include "pluginterfaces/vst/ivstmessage.h"
 
 #include <cmath>
+#include <cstring>
 #include <iterator>
 #include <string>
 
@@ -27,6 +28,11 @@ constexpr int32 kProductParamRoom = 64;
 constexpr int32 kThruParamCount = kControllerCount * kMidiChannelCount;
 
 } // namespace
+
+bool isEditorViewName (FIDString name) noexcept
+{
+	return name && std::strcmp (name, ViewType::kEditor) == 0;
+}
 
 tresult ControllerBase::registerParameters ()
 {
