@@ -24,7 +24,7 @@ template <typename T>
 class ControllerBaseT : public ControllerBase
 {
 public:
-	/** The product's editor for the name "editor" exactly; null for every other name. */
+	/** [UI thread] The product's editor for the name "editor" exactly; null for every other name. */
 	Steinberg::IPlugView* PLUGIN_API createView (Steinberg::FIDString name) SMTG_OVERRIDE
 	{
 		if constexpr (HasEditor<T>::value)
