@@ -9,9 +9,11 @@
 #include "fuzzvalues.h"
 
 #include "hostkit/processbuffers.h"
+#include "support/testattributes.h"
 #include "support/testmessage.h"
 #include "support/teststreams.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,15 +34,16 @@ std::string takeText (FuzzInput& in)
 	return text;
 }
 
-void setMessageId (FuzzInput& in, IMessage& message)
+/** A message ID; none for the null ID. */
+std::optional<std::string> takeMessageId (FuzzInput& in)
 {
 	switch (in.byte () % 5)
 	{
-		case 0: message.setMessageID ("zek.cc.map"); break;
-		case 1: message.setMessageID ("TextMessage"); break;
-		case 2: message.setMessageID ("BinaryMessage"); break;
-		case 3: message.setMessageID (nullptr); break;
-		default: message.setMessageID (takeText (in).c_str ()); break;
+		case 0: return "zek.cc.map";
+		case 1: return "TextMessage";
+		case 2: return "BinaryMessage";
+		case 3: return std::nullopt;
+		default: return takeText (in);
 	}
 }
 
@@ -119,10 +122,12 @@ extern "C" int LLVMFuzzerTestOneInput (const std::uint8_t* data, std::size_t siz
 	const bool toController = flags & 0x01;
 	const bool initialised = !(flags & 0x02);
 
-	testsupport::TestMessage message (!(flags & 0x04));
-	setMessageId (in, message);
-	for (std::uint8_t n = in.byte (); n > 0 && message.getAttributes (); --n)
-		addAttribute (in, *message.getAttributes ());
+	const bool withAttributes = !(flags & 0x04);
+	const std::optional<std::string> id = takeMessageId (in);
+	testsupport::TestAttributeList attributes;
+	for (std::uint8_t n = in.byte (); n > 0 && withAttributes; --n)
+		addAttribute (in, attributes);
+	testsupport::StubMessage message (id ? id->c_str () : nullptr, withAttributes ? &attributes : nullptr);
 
 	if (toController)
 	{

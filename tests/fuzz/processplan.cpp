@@ -2,7 +2,7 @@
 
 #include "fuzzvalues.h"
 
-#include "support/testmessage.h"
+#include "support/ccmaprows.h"
 #include "support/teststreams.h"
 
 namespace fuzz {

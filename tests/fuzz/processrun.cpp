@@ -4,7 +4,7 @@
 #include "fuzzmodule.h"
 #include "fuzzvalues.h"
 
-#include "support/testmessage.h"
+#include "support/ccmaprows.h"
 #include "support/teststreams.h"
 
 #include "pluginterfaces/vst/ivstmidicontrollers.h"
@@ -268,10 +268,7 @@ void Run::loadState (const std::vector<unsigned char>& bytes)
 
 void Run::ccMap (const std::vector<unsigned char>& rows)
 {
-	testsupport::TestMessage message;
-	message.setMessageID ("zek.cc.map");
-	message.getAttributes ()->setBinary ("rows", rows.data (), static_cast<uint32> (rows.size ()));
-	connection->notify (&message);
+	testsupport::sendCcMap (*connection, rows);
 }
 
 void Run::setup (double sampleRate)

@@ -8,6 +8,7 @@
 #include "pluginterfaces/base/funknown.h"
 #include "pluginterfaces/vst/ivstaudioprocessor.h"
 #include "pluginterfaces/vst/ivstcomponent.h"
+#include "pluginterfaces/vst/ivsteditcontroller.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,10 @@ namespace moduletest {
 
 /** The class IDs the module's factory reports, by category. */
 Steinberg::TUID& processorClassId ();
+Steinberg::TUID& controllerClassId ();
+
+/** The SDK's host application, the context a host gives both halves. */
+Steinberg::FUnknown* hostContext ();
 
 /** The loaded module; loaded at first use, unloaded when the program ends. */
 hostkit::PluginModule& module ();
@@ -32,6 +37,9 @@ struct Processor
 	Steinberg::IPtr<Steinberg::Vst::IComponent> component;
 	Steinberg::IPtr<Steinberg::Vst::IAudioProcessor> audio;
 };
+
+/** A controller from the module's factory; initialised with the host context when asked. */
+Steinberg::IPtr<Steinberg::Vst::IEditController> createController (bool initialise = true);
 
 /** One output event with its position in the whole run rather than in its block. */
 struct TimedEvent
@@ -62,6 +70,17 @@ TimedInput eventAt (std::int64_t position, Steinberg::Vst::Event event);
 std::vector<TimedEvent> runBlocks (Steinberg::Vst::IAudioProcessor& processor,
                                    const std::vector<TimedInput>& inputs, std::int64_t total,
                                    Steinberg::int32 blockSize);
+
+/** The event type in which controllers, pressure and bend leave the processor. */
+inline constexpr Steinberg::uint16 kCcOut = Steinberg::Vst::Event::kLegacyMIDICCOutEvent;
+/** Samples between two steps of a ramp at the default 3 ms and 48 kHz. */
+inline constexpr int kStepSamples = 144;
+
+/** A 7-bit controller value as the normalized value of the parameter that carries it. */
+constexpr double cc (int value)
+{
+	return value / 127.0;
+}
 
 /** The hidden parameter that carries a controller on a channel (both 0-based). */
 constexpr Steinberg::Vst::ParamID thruId (int controller, int channel)

@@ -9,7 +9,7 @@
 //   lumbra_thread_stress [--seconds N]
 #include "hostkit/pluginmodule.h"
 #include "hostkit/processbuffers.h"
-#include "support/testmessage.h"
+#include "support/ccmaprows.h"
 #include "support/teststreams.h"
 
 #include "public.sdk/source/vst/hosting/hostclasses.h"
@@ -111,11 +111,7 @@ void sendCcMap (IConnectionPoint& processor, std::uint32_t round)
 	std::vector<testsupport::CcMapRowBytes> rows;
 	for (std::uint8_t channel = 0; channel < 16; ++channel)
 		rows.push_back ({0x10000 + (round % 8) * 16 + channel, channel, 0, static_cast<std::uint16_t> (round % 130)});
-	const std::vector<unsigned char> bytes = testsupport::ccMapBytes (rows);
-	testsupport::TestMessage message;
-	message.setMessageID ("zek.cc.map");
-	message.getAttributes ()->setBinary ("rows", bytes.data (), static_cast<uint32> (bytes.size ()));
-	processor.notify (&message);
+	testsupport::sendCcMap (processor, testsupport::ccMapBytes (rows));
 }
 
 void processBlocks (IAudioProcessor& audio, const std::atomic<bool>& stop, std::uint64_t& blocks)

@@ -32,10 +32,9 @@ const CcMapRow kRow {0x12345678, 3, 0, 129};
 
 Bytes repeated (const Bytes& row, std::size_t times, std::size_t extra = 0)
 {
-	Bytes out;
-	for (std::size_t i = 0; i < times; ++i)
-		out.insert (out.end (), row.begin (), row.end ());
-	out.insert (out.end (), row.begin (), row.begin () + static_cast<std::ptrdiff_t> (extra));
+	Bytes out (row.size () * times + extra);
+	for (std::size_t i = 0; i < out.size (); ++i)
+		out[i] = row[i % row.size ()];
 	return out;
 }
 

@@ -1,22 +1,9 @@
+#include "ccmaprows.h"
+
+#include "testattributes.h"
 #include "testmessage.h"
 
-#include "hostkit/queryanswer.h"
-
 namespace testsupport {
-
-using namespace Steinberg;
-using namespace Steinberg::Vst;
-
-void PLUGIN_API TestMessage::setMessageID (const char* messageId)
-{
-	hasId = messageId != nullptr;
-	id = messageId ? messageId : "";
-}
-
-tresult PLUGIN_API TestMessage::queryInterface (const TUID iid, void** obj)
-{
-	return hostkit::answerQuery<IMessage> (this, iid, obj);
-}
 
 std::vector<unsigned char> ccMapBytes (const std::vector<CcMapRowBytes>& rows)
 {
@@ -31,6 +18,14 @@ std::vector<unsigned char> ccMapBytes (const std::vector<CcMapRowBytes>& rows)
 		bytes.push_back (static_cast<unsigned char> (row.controller >> 8));
 	}
 	return bytes;
+}
+
+Steinberg::tresult sendCcMap (Steinberg::Vst::IConnectionPoint& peer, const std::vector<unsigned char>& rows)
+{
+	TestAttributeList attributes;
+	attributes.setBinary ("rows", rows.data (), static_cast<Steinberg::uint32> (rows.size ()));
+	StubMessage message ("zek.cc.map", &attributes);
+	return peer.notify (&message);
 }
 
 } // namespace testsupport
