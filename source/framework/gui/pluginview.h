@@ -27,7 +27,9 @@
 #include "vstgui/lib/controls/coptionmenu.h"
 #include "vstgui/lib/cvstguitimer.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <vector>
 
 namespace zek::gui {
@@ -54,6 +56,9 @@ public:
 	static constexpr VSTGUI::CCoord kMenuButtonRightInset = 12;
 	static constexpr VSTGUI::CCoord kMenuButtonTop = 6;
 	static constexpr VSTGUI::CCoord kMenuGap = 2;
+	/** The longest side, in pixels, an editor window may have: twice an 8K display's width. Beyond it no
+	 *  display shows the editor, and its pixels may not even fit in memory. */
+	static constexpr double kLargestWindowSide = 16384;
 
 	/** Opens the UI scale menu when the menu button fires. */
 	class ScaleMenuListener : public VSTGUI::IControlListener
@@ -124,7 +129,7 @@ public:
 	// IPlugViewContentScaleSupport
 	tresult PLUGIN_API setContentScaleFactor (ScaleFactor factor) override
 	{
-		if (!(factor > 0.f && factor < 1e6f))
+		if (!(factor > 0.f && factor < 1e6f) || !fitsLargestWindow (factor))
 			return Steinberg::kResultFalse;
 		if (static_cast<double> (factor) == contentScale)
 			return Steinberg::kResultOk;
@@ -178,6 +183,13 @@ private:
 	static Steinberg::Vst::ParamID tagOf (const VSTGUI::CControl* control)
 	{
 		return static_cast<Steinberg::Vst::ParamID> (control->getTag ());
+	}
+
+	/** Whether the editor at the content scale `factor` stays drawable at every UI scale the menu offers. */
+	bool fitsLargestWindow (double factor) const
+	{
+		const double largestUiScale = *std::max_element (std::begin (kUiScales), std::end (kUiScales));
+		return std::max (baseWidth, baseHeight) * factor * largestUiScale <= kLargestWindowSide;
 	}
 
 	Steinberg::ViewRect scaledRect () const
