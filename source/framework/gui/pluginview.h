@@ -126,6 +126,13 @@ public:
 		return Steinberg::kResultOk;
 	}
 
+	/** The SDK's base keeps only the pointer, but a host may let go of its frame once the view has it. */
+	tresult PLUGIN_API setFrame (Steinberg::IPlugFrame* newFrame) override
+	{
+		hostFrame = newFrame;
+		return EditorView::setFrame (newFrame);
+	}
+
 	// IPlugViewContentScaleSupport
 	tresult PLUGIN_API setContentScaleFactor (ScaleFactor factor) override
 	{
@@ -218,7 +225,7 @@ private:
 		uiScale = stored;
 		applyScale (changed);
 
-		auto config = makeFrameConfig (plugFrame);
+		auto config = makeFrameConfig (hostFrame);
 		if (!frame->open (parent, hostWindowType ().platformType, config.get ()))
 			return false;
 		offscreenAccess.setFrame (opensInMemory (config.get ()) ? frame : nullptr);
@@ -266,10 +273,10 @@ private:
 				frame->setZoom (scale);
 			frame->setSize (rect.getWidth (), rect.getHeight ());
 		}
-		if (notifyHost && plugFrame)
+		if (notifyHost && hostFrame)
 		{
 			cancelPendingResize ();
-			plugFrame->resizeView (this, &rect);
+			hostFrame->resizeView (this, &rect);
 		}
 	}
 
@@ -278,15 +285,15 @@ private:
 	void requestResizeLater ()
 	{
 		cancelPendingResize ();
-		if (!plugFrame)
+		if (!hostFrame)
 			return;
 		resizeTimer = VSTGUI::makeOwned<VSTGUI::CVSTGUITimer> (
 		    [this] (VSTGUI::CVSTGUITimer*) {
 			    cancelPendingResize ();
-			    if (frame && plugFrame)
+			    if (frame && hostFrame)
 			    {
 				    Steinberg::ViewRect size = scaledRect ();
-				    plugFrame->resizeView (this, &size);
+				    hostFrame->resizeView (this, &size);
 			    }
 		    },
 		    kResizeDelayMs, true);
@@ -327,6 +334,7 @@ private:
 		applyScale (true);
 	}
 
+	Steinberg::IPtr<Steinberg::IPlugFrame> hostFrame;
 	double uiScale;
 	double contentScale {1.0};
 	ScaleMenuListener scaleMenuListener {this};
