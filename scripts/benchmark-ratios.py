@@ -1,42 +1,79 @@
 #!/usr/bin/env python3
-"""Runs the benchmark suite and prints its figures as ratios, in the form the README shows.
+"""Runs the benchmarks and prints their figures as ratios, in the form the README shows.
 
-Usage: scripts/benchmark-ratios.py [path/to/lumbra_benchmarks]
+process () is compared in one run of build/.../bench/ratios/lumbra_process_ratios: the
+plug-in, the relay (the least any MIDI pass-through must do) and the copy floor, loaded
+the same way, interleaved, on one core, in cycles. The controller figures come from
+the Google Benchmark suite.
+
+Usage: scripts/benchmark-ratios.py [build directory] [--rounds N]
 """
 import json
+import os
+import platform
 import subprocess
 import sys
 
-binary = sys.argv[1] if len(sys.argv) > 1 else "build/default/bench/lumbra_benchmarks"
-run = subprocess.run([binary, "--benchmark_format=json", "--benchmark_repetitions=5",
-                      "--benchmark_report_aggregates_only=true"],
-                     check=True, capture_output=True, text=True)
-medians = {b["run_name"]: b["real_time"] * {"ns": 1, "us": 1e3, "ms": 1e6}[b["time_unit"]]
-           for b in json.loads(run.stdout)["benchmarks"] if b.get("aggregate_name") == "median"}
+args = [a for a in sys.argv[1:]]
+rounds = "400"
+if "--rounds" in args:
+    i = args.index("--rounds")
+    rounds = args[i + 1]
+    del args[i:i + 2]
+build = args[0] if args else "build/default"
+
+ratios = json.loads(subprocess.run([os.path.join(build, "bench/ratios/lumbra_process_ratios"), "--rounds", rounds],
+                                   check=True, capture_output=True, text=True).stdout)
+loads = ratios["workloads"]
+unit = {"cycles": "cycles", "tsc": "reference cycles"}[ratios["unit"]]
 
 
-def ns(name):
-    return medians[name]
+def per_event(name, subject):
+    return loads[name][subject] / loads[name]["events"]
 
 
-block_512_ns = 512 / 48000 * 1e9
-block_4096_ns = 4096 / 48000 * 1e9
+def against_relay(name):
+    return loads[name]["lumbra"] / loads[name]["relay"]
+
+
+def notes_row(label, name, target):
+    ratio = against_relay(name)
+    return (label, f"{ratio:.2f} x the relay ({per_event(name, 'lumbra'):.0f} {unit} an event against "
+                   f"{per_event(name, 'relay'):.0f})", target, ratio <= target)
+
+
+typical = "typical"
+scaling = loads["notes1024_random"]["lumbra"] / loads["notes128_random"]["lumbra"]
+heap = ratios["heap_calls"]
 rows = [
-    ("idle block, 512 samples", ns("BM_IdleBlock") / ns("BM_CopyFloor/512"), "x the copy floor"),
-    ("typical block, 512 samples", ns("BM_TypicalBlock/512") / ns("BM_CopyFloor/512"), "x the copy floor"),
-    ("typical block, 32 samples", ns("BM_TypicalBlock/32") / ns("BM_CopyFloor/32"), "x the copy floor"),
-    ("worst block: 1024 events, 4096 parameter points, 512 samples",
-     100 * ns("BM_WorstBlock") / block_512_ns, "% of the block's real time at 48 kHz"),
-    ("1024 events in a 4096-sample block",
-     100 * ns("BM_EventsPerBlock/1024") / block_4096_ns, "% of the block's real time at 48 kHz"),
-    ("1024 events against 128 in the same block",
-     ns("BM_EventsPerBlock/1024") / ns("BM_EventsPerBlock/128"), "x (8 x the events)"),
-    ("controller initialize (2083 parameters)",
-     ns("BM_ControllerInitialize") / ns("BM_BareContainerAdd2083"), "x a bare SDK parameter container"),
-    ("setParamNormalized by ID, 4096 against 8 parameters",
-     ns("BM_SetParamNormalizedById/4096") / ns("BM_SetParamNormalizedById/8"), "x"),
+    notes_row("1024 note-ons in random order", "notes1024_random", 2.5),
+    notes_row("1024 note-ons in order", "notes1024_ordered", 2.2),
+    ("typical: 4 notes, 4 CC 11 points, a ramp running",
+     f"{against_relay(typical):.2f} x the relay, {loads[typical]['lumbra'] / loads[typical]['copy']:.2f} x the plain copy "
+     f"({loads[typical]['lumbra']:.0f} {unit} a block)", 1.8, against_relay(typical) <= 1.8),
+    ("flood: 1024 notes + 4096 points over 2080 queues", f"{against_relay('flood'):.2f} x the relay", 1.5,
+     against_relay("flood") <= 1.5),
+    ("cost at 1024 events against 128", f"{scaling:.2f} x", 10, scaling <= 10),
+    ("heap calls inside process()", "not counted" if heap is None else str(heap), 0, heap == 0),
 ]
-print("| measure | figure |")
+print(f"Machine: {ratios['cpu']}, {os.cpu_count()} cores, {platform.system()} {platform.release()}; "
+      f"one run pinned to core {ratios['core']}, medians of {ratios['rounds']} rounds, {unit} in user mode.")
+print()
+print("| block (512 samples, 48 kHz) | Lumbra | target | met |")
+print("|---|---|---|---|")
+for label, figure, target, met in rows:
+    bound = "0" if label.startswith("heap") else f"<= {target} x"
+    print(f"| {label} | {figure} | {bound} | {'yes' if met else 'NO'} |")
+
+bench = subprocess.run([os.path.join(build, "bench/lumbra_benchmarks"), "--benchmark_format=json",
+                        "--benchmark_repetitions=5", "--benchmark_report_aggregates_only=true"],
+                       check=True, capture_output=True, text=True)
+medians = {b["run_name"]: b["real_time"] for b in json.loads(bench.stdout)["benchmarks"]
+           if b.get("aggregate_name") == "median"}
+print()
+print("| controller measure | figure |")
 print("|---|---|")
-for label, value, unit in rows:
-    print(f"| {label} | {value:.2f} {unit} |")
+print(f"| controller initialize (2083 parameters) | "
+      f"{medians['BM_ControllerInitialize'] / medians['BM_BareContainerAdd2083']:.2f} x a bare SDK parameter container |")
+print(f"| setParamNormalized by ID, 4096 against 8 parameters | "
+      f"{medians['BM_SetParamNormalizedById/4096'] / medians['BM_SetParamNormalizedById/8']:.2f} x |")
