@@ -4,7 +4,7 @@
 // round measures every subject on every workload, in turns, and the medians of
 // cycles per call are printed as JSON for scripts/benchmark-ratios.py.
 //
-//   lumbra_process_ratios [--rounds N]
+//   lumbra_process_ratios [--rounds N] [--workload NAME]   (one workload, for profiling)
 #include "cyclecounter.h"
 #include "subjects.h"
 #include "workloads.h"
@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <string>
 #include <vector>
 
 namespace ratios {
@@ -49,7 +50,7 @@ void processOnce (Subject& subject, const Workload& w, int call)
 	subject.audio->process (block.data);
 }
 
-int run (int rounds)
+int run (int rounds, const std::string& only)
 {
 	const int core = pinToCurrentCore ();
 	CycleCounter counter;
@@ -64,6 +65,10 @@ int run (int rounds)
 		return 1;
 	}
 	std::vector<Workload> workloads = makeWorkloads ();
+	if (!only.empty ())
+		workloads.erase (std::remove_if (workloads.begin (), workloads.end (),
+		                                 [&] (const Workload& w) { return w.name != only; }),
+		                 workloads.end ());
 	Subject lumbra ("lumbra", *plugin, "qen Lumbra");
 	Subject relay ("relay", *references, "Relay");
 	Subject copy ("copy", *references, "Copy floor");
@@ -129,12 +134,15 @@ int run (int rounds)
 int main (int argc, char** argv)
 {
 	int rounds = 400;
+	std::string only;
 	for (int i = 1; i + 1 < argc; ++i)
 		if (std::strcmp (argv[i], "--rounds") == 0)
 			rounds = std::max (1, std::atoi (argv[i + 1]));
+		else if (std::strcmp (argv[i], "--workload") == 0)
+			only = argv[i + 1];
 	try
 	{
-		return ratios::run (rounds);
+		return ratios::run (rounds, only);
 	}
 	catch (const std::exception& e)
 	{

@@ -56,15 +56,14 @@ void CcSmoother::reset () noexcept
 void CcSmoother::processBlock (zek::EventPipeline& pipeline) noexcept
 {
 	cursor = 0;
-	MidiEvent event {};
-	while (pipeline.nextEvent (event))
+	while (const MidiEvent* event = pipeline.next ())
 	{
-		advanceTo (event.sampleOffset, pipeline);
-		const bool smoothedChannel = event.channel == 0 || event.channel == 1;
-		if (event.type == MidiEventType::ControlChange && event.data1 == targetCc && smoothedChannel)
-			handleTargetValue (event, pipeline);
+		advanceTo (event->sampleOffset, pipeline);
+		const bool smoothedChannel = event->channel <= 1;
+		if (event->type == MidiEventType::ControlChange && event->data1 == targetCc && smoothedChannel)
+			handleTargetValue (*event, pipeline);
 		else
-			pipeline.emit (event);
+			pipeline.passOn ();
 	}
 	advanceTo (pipeline.numSamples () - 1, pipeline);
 	cursor = 0;
@@ -100,6 +99,16 @@ void CcSmoother::handleTargetValue (const MidiEvent& event, zek::EventPipeline& 
 }
 
 void CcSmoother::advanceTo (std::int32_t position, zek::EventPipeline& pipeline) noexcept
+{
+	if (!moving)
+	{
+		cursor = std::max (cursor, position + 1);
+		return;
+	}
+	runRamp (position, pipeline);
+}
+
+void CcSmoother::runRamp (std::int32_t position, zek::EventPipeline& pipeline) noexcept
 {
 	// Equivalent to counting one sample at a time, but jumps straight to the
 	// sample at which the next step falls.

@@ -9,7 +9,9 @@
 #include "pluginterfaces/vst/ivstevents.h"
 #include "pluginterfaces/vst/ivstmidicontrollers.h"
 
-#include <optional>
+#include <array>
+#include <cstddef>
+#include <utility>
 
 namespace zek {
 namespace conversion {
@@ -49,9 +51,9 @@ inline std::uint16_t velocityToMidi (float value) noexcept
 	return static_cast<std::uint16_t> (y + 0.5f);
 }
 
-/** A host event as a MIDI event; none for the types the pipeline does not take.
-    The channel is not checked here: the caller refuses channels above 15. */
-inline std::optional<MidiEvent> fromHostEvent (const Steinberg::Vst::Event& e) noexcept
+/** A host event as a MIDI event at `sampleOffset`; false for the types the pipeline
+    does not take. The channel is not checked here: the caller refuses channels above 15. */
+inline bool readHostEvent (const Steinberg::Vst::Event& e, std::int32_t sampleOffset, MidiEvent& out) noexcept
 {
 	using Steinberg::Vst::Event;
 	using conversion::makeEvent;
@@ -59,18 +61,21 @@ inline std::optional<MidiEvent> fromHostEvent (const Steinberg::Vst::Event& e) n
 	switch (e.type)
 	{
 		case Event::kNoteOnEvent:
-			return makeEvent (e.sampleOffset, noteChannel (e.noteOn.channel), MidiEventType::NoteOn,
-			                  static_cast<std::uint16_t> (e.noteOn.pitch), velocityToMidi (e.noteOn.velocity),
-			                  kOriginEventList);
+			out = makeEvent (sampleOffset, noteChannel (e.noteOn.channel), MidiEventType::NoteOn,
+			                 static_cast<std::uint16_t> (e.noteOn.pitch), velocityToMidi (e.noteOn.velocity),
+			                 kOriginEventList);
+			return true;
 		case Event::kNoteOffEvent:
-			return makeEvent (e.sampleOffset, noteChannel (e.noteOff.channel), MidiEventType::NoteOff,
-			                  static_cast<std::uint16_t> (e.noteOff.pitch), velocityToMidi (e.noteOff.velocity),
-			                  kOriginEventList);
+			out = makeEvent (sampleOffset, noteChannel (e.noteOff.channel), MidiEventType::NoteOff,
+			                 static_cast<std::uint16_t> (e.noteOff.pitch), velocityToMidi (e.noteOff.velocity),
+			                 kOriginEventList);
+			return true;
 		case Event::kPolyPressureEvent:
-			return makeEvent (e.sampleOffset, noteChannel (e.polyPressure.channel), MidiEventType::PolyPressure,
-			                  static_cast<std::uint16_t> (e.polyPressure.pitch),
-			                  velocityToMidi (e.polyPressure.pressure), kOriginEventList);
-		default: return std::nullopt;
+			out = makeEvent (sampleOffset, noteChannel (e.polyPressure.channel), MidiEventType::PolyPressure,
+			                 static_cast<std::uint16_t> (e.polyPressure.pitch),
+			                 velocityToMidi (e.polyPressure.pressure), kOriginEventList);
+			return true;
+		default: return false;
 	}
 }
 
@@ -93,44 +98,92 @@ inline MidiEvent fromRoutePoint (MidiRoute route, double value, std::int32_t sam
 	}
 }
 
-/** A MIDI event as the VST 3 event the host expects on the output bus. */
-inline Steinberg::Vst::Event toHostEvent (const MidiEvent& m) noexcept
+namespace conversion {
+
+/** Every field of each type's host event that does not depend on the MIDI event. */
+inline std::array<Steinberg::Vst::Event, kLastMidiEventType + 1> hostEventTemplates () noexcept
 {
 	using namespace Steinberg::Vst;
-	Event e; // every field the host reads is set below
-	e.busIndex = 0;
-	e.sampleOffset = m.sampleOffset;
-	e.ppqPosition = 0;
-	e.flags = 0;
-	const auto channel = static_cast<Steinberg::int16> (m.channel);
-	const float level = static_cast<float> (m.data2) / 127.0f;
-	auto legacyCc = [&] (std::uint8_t number, std::uint16_t value, std::uint16_t value2) {
+	std::array<Event, kLastMidiEventType + 1> templates {};
+	for (Event& e : templates)
+		e = Event {};
+	templates[static_cast<std::size_t> (MidiEventType::NoteOff)].type = Event::kNoteOffEvent;
+	templates[static_cast<std::size_t> (MidiEventType::NoteOff)].noteOff.noteId = -1;
+	templates[static_cast<std::size_t> (MidiEventType::NoteOn)].type = Event::kNoteOnEvent;
+	templates[static_cast<std::size_t> (MidiEventType::NoteOn)].noteOn.noteId = -1;
+	templates[static_cast<std::size_t> (MidiEventType::PolyPressure)].type = Event::kPolyPressureEvent;
+	templates[static_cast<std::size_t> (MidiEventType::PolyPressure)].polyPressure.noteId = -1;
+	const std::pair<MidiEventType, std::uint8_t> legacy[] = {{MidiEventType::ControlChange, 0},
+	                                                         {MidiEventType::ProgramChange, kCtrlProgramChange},
+	                                                         {MidiEventType::ChannelPressure, kAfterTouch},
+	                                                         {MidiEventType::PitchBend, kPitchBend}};
+	for (const auto& [type, number] : legacy)
+	{
+		Event& e = templates[static_cast<std::size_t> (type)];
 		e.type = Event::kLegacyMIDICCOutEvent;
 		e.midiCCOut.controlNumber = number;
-		e.midiCCOut.channel = static_cast<Steinberg::int8> (m.channel);
-		e.midiCCOut.value = static_cast<Steinberg::int8> (value);
-		e.midiCCOut.value2 = static_cast<Steinberg::int8> (value2);
-	};
+	}
+	return templates;
+}
+
+inline const std::array<Steinberg::Vst::Event, kLastMidiEventType + 1> kHostEventTemplates = hostEventTemplates ();
+
+/** data2 / 127 in single precision, for the 7-bit values a valid event carries. */
+constexpr std::array<float, 128> levels () noexcept
+{
+	std::array<float, 128> table {};
+	for (std::size_t v = 0; v < table.size (); ++v)
+		table[v] = static_cast<float> (v) / 127.0f;
+	return table;
+}
+
+inline constexpr std::array<float, 128> kLevels = levels ();
+
+} // namespace conversion
+
+/** A valid MIDI event (type 0..6, 7-bit values, 14-bit bend) as the VST 3 event the
+    host expects on the output bus, written over `e`. */
+inline void writeHostEvent (const MidiEvent& m, Steinberg::Vst::Event& e) noexcept
+{
+	using Steinberg::int16;
+	using Steinberg::int8;
+	e = conversion::kHostEventTemplates[static_cast<std::size_t> (m.type)];
+	e.sampleOffset = m.sampleOffset;
+	const auto channel = static_cast<int16> (m.channel);
+	const auto pitch = static_cast<int16> (m.data1);
 	switch (m.type)
 	{
 		case MidiEventType::NoteOff:
-			e.type = Event::kNoteOffEvent;
-			e.noteOff = {channel, static_cast<Steinberg::int16> (m.data1), level, -1, 0.0f};
+			e.noteOff.channel = channel;
+			e.noteOff.pitch = pitch;
+			e.noteOff.velocity = conversion::kLevels[m.data2];
 			break;
 		case MidiEventType::NoteOn:
-			e.type = Event::kNoteOnEvent;
-			e.noteOn = {channel, static_cast<Steinberg::int16> (m.data1), 0.0f, level, 0, -1};
+			e.noteOn.channel = channel;
+			e.noteOn.pitch = pitch;
+			e.noteOn.velocity = conversion::kLevels[m.data2];
 			break;
 		case MidiEventType::PolyPressure:
-			e.type = Event::kPolyPressureEvent;
-			e.polyPressure = {channel, static_cast<Steinberg::int16> (m.data1), level, -1};
+			e.polyPressure.channel = channel;
+			e.polyPressure.pitch = pitch;
+			e.polyPressure.pressure = conversion::kLevels[m.data2];
 			break;
-		case MidiEventType::ControlChange: legacyCc (static_cast<std::uint8_t> (m.data1), m.data2, 0); break;
-		case MidiEventType::ProgramChange: legacyCc (kCtrlProgramChange, m.data1, 0); break;
-		case MidiEventType::ChannelPressure: legacyCc (kAfterTouch, m.data1, 0); break;
-		case MidiEventType::PitchBend: legacyCc (kPitchBend, m.data1 & 0x7F, (m.data1 >> 7) & 0x7F); break;
+		case MidiEventType::ControlChange:
+			e.midiCCOut.controlNumber = static_cast<std::uint8_t> (m.data1);
+			e.midiCCOut.channel = static_cast<int8> (m.channel);
+			e.midiCCOut.value = static_cast<int8> (m.data2);
+			break;
+		case MidiEventType::ProgramChange:
+		case MidiEventType::ChannelPressure:
+			e.midiCCOut.channel = static_cast<int8> (m.channel);
+			e.midiCCOut.value = static_cast<int8> (m.data1);
+			break;
+		case MidiEventType::PitchBend:
+			e.midiCCOut.channel = static_cast<int8> (m.channel);
+			e.midiCCOut.value = static_cast<int8> (m.data1 & 0x7F);
+			e.midiCCOut.value2 = static_cast<int8> ((m.data1 >> 7) & 0x7F);
+			break;
 	}
-	return e;
 }
 
 } // namespace zek

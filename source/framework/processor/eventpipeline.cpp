@@ -23,14 +23,14 @@ double clampUnit (ParamValue value) noexcept
 
 void EventPipeline::gatherBlock (ProcessData& data, ParamRegistry& reg, IParamDispatcher& disp) noexcept
 {
-	inputEvents.clear ();
+	blockLength = data.numSamples > 0 ? data.numSamples : 0;
+	inputEvents.clear (blockLength);
 	outputEvents.clear ();
 	readCursor = 0;
 	changeCount = 0;
 	changeCursor = 0;
 	changeSequence = 0;
 	pointBudget = kParamPointBudget;
-	blockLength = data.numSamples > 0 ? data.numSamples : 0;
 	changeOffset = -1;
 	registry = &reg;
 	dispatcher = &disp;
@@ -49,21 +49,26 @@ void EventPipeline::gatherBlock (ProcessData& data, ParamRegistry& reg, IParamDi
 
 void EventPipeline::readHostEvents (IEventList& events) noexcept
 {
+	// Events are fetched a batch at a time and converted afterwards: reading a field
+	// right after the host has copied the event would wait for its stores.
+	constexpr int32 kBatch = 16;
+	Event batch[kBatch]; // filled by the host, read only where it says so
+	bool fetched[kBatch];
 	const int32 count = std::min (events.getEventCount (), kMaxHostItemsRead);
-	for (int32 i = 0; i < count; ++i)
+	for (int32 first = 0; first < count && !inputEvents.full (); first += kBatch)
 	{
-		Event hostEvent; // filled by the host, read only when it says so
-		if (events.getEvent (i, hostEvent) != kResultOk)
-			continue;
-		if (hostEvent.type == Event::kLegacyMIDICCOutEvent)
-			continue;
-		std::optional<MidiEvent> event = fromHostEvent (hostEvent);
-		if (!event || event->channel > kMaxMidiChannel)
-			continue;
-		// A host that places an event outside the block would otherwise make the
-		// product run its timing past the block's end.
-		event->sampleOffset = clampPosition (event->sampleOffset);
-		inputEvents.add (*event);
+		const int32 n = std::min (kBatch, count - first);
+		for (int32 k = 0; k < n; ++k)
+			fetched[k] = events.getEvent (first + k, batch[k]) == kResultOk;
+		for (int32 k = 0; k < n; ++k)
+		{
+			// A host that places an event outside the block would otherwise make the
+			// product run its timing past the block's end.
+			MidiEvent event;
+			if (fetched[k] && readHostEvent (batch[k], clampPosition (batch[k].sampleOffset), event) &&
+			    event.channel <= kMaxMidiChannel)
+				inputEvents.add (event);
+		}
 	}
 }
 
@@ -111,10 +116,10 @@ void EventPipeline::readParameterChanges (IParameterChanges& hostChanges) noexce
 void EventPipeline::readRouteQueue (IParamValueQueue& queue, MidiRoute route) noexcept
 {
 	const int32 n = takeFromBudget (queue);
-	// A full list refuses every point of this route: no need to fetch them.
-	if (inputEvents.size () >= kMaxEvents - kReservedEventPlaces && !inputEvents.accepts (fromRoutePoint (route, 0.0, 0)))
-		return;
-	for (int32 p = 0; p < n; ++p)
+	// Every point of a route is the same kind of event, so a list that refuses one
+	// refuses them all: no need to fetch them.
+	const MidiEvent kind = fromRoutePoint (route, 0.0, 0);
+	for (int32 p = 0; p < n && inputEvents.accepts (kind.type, kind.data1); ++p)
 	{
 		int32 offset = 0;
 		ParamValue value = 0.0;
@@ -196,21 +201,14 @@ void EventPipeline::finishBlock (ProcessData& data) noexcept
 		applyChange (changes[changeCursor++], true);
 
 	if (data.outputEvents)
-	{
-		outputEvents.sort ();
-		for (std::size_t i = 0; i < outputEvents.size (); ++i)
-		{
-			Event hostEvent = toHostEvent (outputEvents[i]);
-			data.outputEvents->addEvent (hostEvent);
-		}
-	}
+		outputEvents.sendTo (*data.outputEvents);
 	outputEvents.clear ();
 }
 
 void EventPipeline::parameterOnlyBlock (ProcessData& data, ParamRegistry& reg, IParamDispatcher& disp) noexcept
 {
 	gatherBlock (data, reg, disp);
-	inputEvents.clear ();
+	inputEvents.clear (blockLength);
 	readCursor = 0;
 	while (changeCursor < changeCount)
 		applyChange (changes[changeCursor++], false);

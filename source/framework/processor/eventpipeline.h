@@ -7,6 +7,7 @@
 #include "source/framework/processor/ccmap.h"
 #include "source/framework/processor/eventlist.h"
 #include "source/framework/processor/iparamdispatcher.h"
+#include "source/framework/processor/outputeventlist.h"
 #include "source/framework/processor/paramregistry.h"
 
 #include <algorithm>
@@ -27,9 +28,13 @@ public:
 	/** The next input event in order, after applying the parameter changes due before it;
 	    false (with every remaining change applied) when no event is left. */
 	bool nextEvent (MidiEvent& out) noexcept;
+	/** The same, read in place: the next input event, or null when none is left. */
+	const MidiEvent* next () noexcept;
 
 	/** Appends a product event to the output, limited to the block and to valid MIDI. */
 	void emit (MidiEvent event) noexcept;
+	/** Appends the event nextEvent () gave last, unchanged: it is valid already. */
+	void passOn () noexcept;
 
 	/** Ends a block: applies the changes left and writes the output to the host. */
 	void finishBlock (Steinberg::Vst::ProcessData& data) noexcept;
@@ -61,7 +66,7 @@ private:
 
 	EventList inputEvents;
 	std::size_t readCursor = 0;
-	EventList outputEvents;
+	OutputEventList outputEvents;
 
 	ParamChange changes[kMaxParamChanges] {};
 	ParamChange sortedChanges[kMaxParamChanges] {};
@@ -89,7 +94,7 @@ private:
 // The product calls these for every event of a block, so they are defined here,
 // where its loop can inline them.
 
-inline bool EventPipeline::nextEvent (MidiEvent& out) noexcept
+inline const MidiEvent* EventPipeline::next () noexcept
 {
 	const bool eventLeft = readCursor < inputEvents.size ();
 	while (changeCursor < changeCount)
@@ -100,39 +105,50 @@ inline bool EventPipeline::nextEvent (MidiEvent& out) noexcept
 		++changeCursor;
 		applyChange (c, true);
 	}
-	if (!eventLeft)
-		return false;
-	out = inputEvents[readCursor++];
-	return true;
+	return eventLeft ? &inputEvents[readCursor++] : nullptr;
 }
+
+inline bool EventPipeline::nextEvent (MidiEvent& out) noexcept
+{
+	const MidiEvent* event = next ();
+	if (event)
+		out = *event;
+	return event != nullptr;
+}
+
+namespace pipelinelimits {
+
+/** The largest data1 and data2 each type carries. */
+struct DataLimits
+{
+	std::uint16_t data1;
+	std::uint16_t data2;
+};
+inline constexpr DataLimits kDataLimits[kLastMidiEventType + 1] = {
+	{127, 127}, {127, 127}, {127, 127}, {127, 127}, // note off, note on, poly pressure, control change
+	{127, 0}, {127, 0},                             // program change, channel pressure
+	{16383, 0},                                     // pitch bend
+};
+
+} // namespace pipelinelimits
 
 inline void EventPipeline::emit (MidiEvent e) noexcept
 {
-	if (static_cast<std::uint8_t> (e.type) > kLastMidiEventType || blockLength <= 0)
+	const auto type = static_cast<std::uint8_t> (e.type);
+	if (type > kLastMidiEventType || blockLength <= 0)
 		return;
 	e.sampleOffset = clampPosition (e.sampleOffset);
 	e.channel = std::min (e.channel, kMaxMidiChannel);
-	switch (e.type)
-	{
-		case MidiEventType::NoteOff:
-		case MidiEventType::NoteOn:
-		case MidiEventType::PolyPressure:
-		case MidiEventType::ControlChange:
-			e.data1 = std::min<std::uint16_t> (e.data1, 127);
-			e.data2 = std::min<std::uint16_t> (e.data2, 127);
-			break;
-		case MidiEventType::ProgramChange:
-		case MidiEventType::ChannelPressure:
-			e.data1 = std::min<std::uint16_t> (e.data1, 127);
-			e.data2 = 0;
-			break;
-		case MidiEventType::PitchBend:
-			e.data1 = std::min<std::uint16_t> (e.data1, 16383);
-			e.data2 = 0;
-			break;
-	}
-	e.origin = kOriginEventList;
+	const pipelinelimits::DataLimits limits = pipelinelimits::kDataLimits[type];
+	e.data1 = std::min (e.data1, limits.data1);
+	e.data2 = std::min (e.data2, limits.data2);
 	outputEvents.add (e);
+}
+
+inline void EventPipeline::passOn () noexcept
+{
+	if (readCursor > 0)
+		outputEvents.add (inputEvents[readCursor - 1]);
 }
 
 } // namespace zek
