@@ -4,7 +4,8 @@
 // round measures every subject on every workload, in turns, and the medians of
 // cycles per call are printed as JSON for scripts/benchmark-ratios.py.
 //
-//   lumbra_process_ratios [--rounds N] [--workload NAME]   (one workload, for profiling)
+//   lumbra_process_ratios [--rounds N] [--workload NAME] [--subject lumbra|relay|copy]
+//   (one workload or subject, for profiling)
 #include "cyclecounter.h"
 #include "subjects.h"
 #include "workloads.h"
@@ -50,7 +51,7 @@ void processOnce (Subject& subject, const Workload& w, int call)
 	subject.audio->process (block.data);
 }
 
-int run (int rounds, const std::string& only)
+int run (int rounds, const std::string& only, const std::string& onlySubject)
 {
 	const int core = pinToCurrentCore ();
 	CycleCounter counter;
@@ -72,7 +73,11 @@ int run (int rounds, const std::string& only)
 	Subject lumbra ("lumbra", *plugin, "qen Lumbra");
 	Subject relay ("relay", *references, "Relay");
 	Subject copy ("copy", *references, "Copy floor");
-	const std::vector<Subject*> subjects = {&lumbra, &relay, &copy};
+	std::vector<Subject*> subjects = {&lumbra, &relay, &copy};
+	if (!onlySubject.empty ())
+		subjects.erase (std::remove_if (subjects.begin (), subjects.end (),
+		                                [&] (const Subject* s) { return s->label != onlySubject; }),
+		                subjects.end ());
 	for (Workload& w : workloads)
 		if (w.prelude)
 			for (Subject* s : subjects)
@@ -120,8 +125,10 @@ int run (int rounds, const std::string& only)
 	{
 		std::printf ("    \"%s\": {\"events\": %d", workloads[w].name.c_str (), workloads[w].events);
 		for (std::size_t s = 0; s < subjects.size (); ++s)
-			std::printf (", \"%s\": %.1f, \"%s_outputs\": %zu", subjects[s]->label.c_str (), median (samples[w][s]),
-			             subjects[s]->label.c_str (), outputs[w][s]);
+			std::printf (", \"%s\": %.1f, \"%s_least\": %.1f, \"%s_outputs\": %zu", subjects[s]->label.c_str (),
+			             median (samples[w][s]), subjects[s]->label.c_str (),
+			             *std::min_element (samples[w][s].begin (), samples[w][s].end ()), subjects[s]->label.c_str (),
+			             outputs[w][s]);
 		std::printf ("}%s\n", w + 1 < workloads.size () ? "," : "");
 	}
 	std::printf ("  }\n}\n");
@@ -135,14 +142,17 @@ int main (int argc, char** argv)
 {
 	int rounds = 400;
 	std::string only;
+	std::string onlySubject;
 	for (int i = 1; i + 1 < argc; ++i)
 		if (std::strcmp (argv[i], "--rounds") == 0)
 			rounds = std::max (1, std::atoi (argv[i + 1]));
 		else if (std::strcmp (argv[i], "--workload") == 0)
 			only = argv[i + 1];
+		else if (std::strcmp (argv[i], "--subject") == 0)
+			onlySubject = argv[i + 1];
 	try
 	{
-		return ratios::run (rounds, only);
+		return ratios::run (rounds, only, onlySubject);
 	}
 	catch (const std::exception& e)
 	{

@@ -56,11 +56,16 @@ void CcSmoother::reset () noexcept
 void CcSmoother::processBlock (zek::EventPipeline& pipeline) noexcept
 {
 	cursor = 0;
-	while (const MidiEvent* event = pipeline.next ())
+	// While no ramp runs, the smoother has nothing to do for any event but the target
+	// controller's: the pipeline passes the rest on by itself.
+	const auto isTargetValue = [this] (const MidiEvent& e) {
+		return e.type == MidiEventType::ControlChange && e.data1 == targetCc && e.channel <= 1;
+	};
+	const auto needsSmoother = [&] (const MidiEvent& e) { return moving || isTargetValue (e); };
+	while (const MidiEvent* event = pipeline.nextWanted (needsSmoother))
 	{
 		advanceTo (event->sampleOffset, pipeline);
-		const bool smoothedChannel = event->channel <= 1;
-		if (event->type == MidiEventType::ControlChange && event->data1 == targetCc && smoothedChannel)
+		if (isTargetValue (*event))
 			handleTargetValue (*event, pipeline);
 		else
 			pipeline.passOn ();

@@ -9,19 +9,14 @@
 #include "pluginterfaces/vst/ivstevents.h"
 #include "pluginterfaces/vst/ivstmidicontrollers.h"
 
+#include <xmmintrin.h>
+
 #include <array>
 #include <cstddef>
 #include <utility>
 
 namespace zek {
 namespace conversion {
-
-/** A note channel as the pipeline keeps it; anything above 255 becomes 255 (and is refused later). */
-inline std::uint8_t noteChannel (Steinberg::int16 channel) noexcept
-{
-	const auto wide = static_cast<std::uint16_t> (channel);
-	return static_cast<std::uint8_t> (wide > 255 ? 255 : wide);
-}
 
 inline std::uint16_t unitToRange (double value, std::uint16_t top) noexcept
 {
@@ -40,43 +35,52 @@ inline MidiEvent makeEvent (std::int32_t offset, std::uint8_t channel, MidiEvent
 
 } // namespace conversion
 
-/** A 0..1 velocity or pressure as a 7-bit MIDI value, computed in single precision. */
+/** A 0..1 velocity or pressure as a 7-bit MIDI value, computed in single precision:
+    0 for values not above 0 (NaN too), 65535 at most, else the nearest. */
 inline std::uint16_t velocityToMidi (float value) noexcept
 {
-	const float y = value * 127.0f;
-	if (!(y > 0.0f))
-		return 0;
-	if (y >= 65535.0f)
-		return 65535;
-	return static_cast<std::uint16_t> (y + 0.5f);
+	// maxss returns its second operand when either is NaN, so NaN becomes 0 too.
+	const __m128 y = _mm_set_ss (value * 127.0f);
+	const __m128 bounded = _mm_min_ss (_mm_max_ss (y, _mm_setzero_ps ()), _mm_set_ss (65535.0f));
+	return static_cast<std::uint16_t> (_mm_cvtt_ss2si (_mm_add_ss (bounded, _mm_set_ss (0.5f))));
 }
 
 /** A host event as a MIDI event at `sampleOffset`; false for the types the pipeline
-    does not take. The channel is not checked here: the caller refuses channels above 15. */
+    does not take and for channels above 15 (the channel counts as a 16-bit unsigned number). */
 inline bool readHostEvent (const Steinberg::Vst::Event& e, std::int32_t sampleOffset, MidiEvent& out) noexcept
 {
 	using Steinberg::Vst::Event;
-	using conversion::makeEvent;
-	using conversion::noteChannel;
+	MidiEventType type;
+	Steinberg::int16 channel;
+	Steinberg::int16 pitch;
+	float level;
 	switch (e.type)
 	{
 		case Event::kNoteOnEvent:
-			out = makeEvent (sampleOffset, noteChannel (e.noteOn.channel), MidiEventType::NoteOn,
-			                 static_cast<std::uint16_t> (e.noteOn.pitch), velocityToMidi (e.noteOn.velocity),
-			                 kOriginEventList);
-			return true;
+			type = MidiEventType::NoteOn;
+			channel = e.noteOn.channel;
+			pitch = e.noteOn.pitch;
+			level = e.noteOn.velocity;
+			break;
 		case Event::kNoteOffEvent:
-			out = makeEvent (sampleOffset, noteChannel (e.noteOff.channel), MidiEventType::NoteOff,
-			                 static_cast<std::uint16_t> (e.noteOff.pitch), velocityToMidi (e.noteOff.velocity),
-			                 kOriginEventList);
-			return true;
+			type = MidiEventType::NoteOff;
+			channel = e.noteOff.channel;
+			pitch = e.noteOff.pitch;
+			level = e.noteOff.velocity;
+			break;
 		case Event::kPolyPressureEvent:
-			out = makeEvent (sampleOffset, noteChannel (e.polyPressure.channel), MidiEventType::PolyPressure,
-			                 static_cast<std::uint16_t> (e.polyPressure.pitch),
-			                 velocityToMidi (e.polyPressure.pressure), kOriginEventList);
-			return true;
+			type = MidiEventType::PolyPressure;
+			channel = e.polyPressure.channel;
+			pitch = e.polyPressure.pitch;
+			level = e.polyPressure.pressure;
+			break;
 		default: return false;
 	}
+	if (static_cast<std::uint16_t> (channel) > kMaxMidiChannel)
+		return false;
+	out = conversion::makeEvent (sampleOffset, static_cast<std::uint8_t> (channel), type,
+	                             static_cast<std::uint16_t> (pitch), velocityToMidi (level), kOriginEventList);
+	return true;
 }
 
 /** A point of a parameter that carries a route: a control change, channel pressure or bend. */

@@ -6,19 +6,13 @@ namespace zek {
 
 namespace {
 
-// Up to this many events, moving records beats counting.
+// Up to this many events, an insertion sort of keys beats counting.
 constexpr std::size_t kInsertionSortLimit = 24;
 
 } // namespace
 
 void EventList::clear (std::int32_t positions) noexcept
 {
-	// Only the counts of keys that occurred are set, unless a counting sort ran.
-	if (countedKeys && ordered == sortedEvents)
-		std::memset (keyStarts, 0, (countedKeys + 1) * sizeof (keyStarts[0]));
-	else if (countedKeys)
-		for (std::size_t i = 0; i < count; ++i)
-			keyStarts[keyOf (events[i]) + 1] = 0;
 	const auto keys = static_cast<std::uint32_t> (positions > 0 ? positions : 1) * 2;
 	countedKeys = keys <= kMaxCountedKeys ? keys : 0;
 	count = 0;
@@ -33,7 +27,8 @@ void EventList::sort () noexcept
 		return;
 	if (count <= kInsertionSortLimit)
 		insertionSort ();
-	else if (countedKeys)
+	// Counting pays while the keys are few next to the events.
+	else if (countedKeys && countedKeys <= 32 * count)
 		countingSort ();
 	else
 		radixSort ();
@@ -41,25 +36,32 @@ void EventList::sort () noexcept
 
 void EventList::insertionSort () noexcept
 {
-	for (std::size_t i = 1; i < count; ++i)
+	// Sorts words of key and index, which stay in registers and the stack, then
+	// gathers the events once.
+	std::uint64_t words[kInsertionSortLimit];
+	for (std::size_t i = 0; i < count; ++i)
 	{
-		const MidiEvent item = events[i];
-		const std::uint32_t key = keyOf (item);
+		const std::uint64_t word = static_cast<std::uint64_t> (keyOf (events[i])) << 16 | i;
 		std::size_t j = i;
-		for (; j > 0 && keyOf (events[j - 1]) > key; --j)
-			events[j] = events[j - 1];
-		events[j] = item;
+		for (; j > 0 && words[j - 1] > word; --j)
+			words[j] = words[j - 1];
+		words[j] = word;
 	}
+	for (std::size_t i = 0; i < count; ++i)
+		sortedEvents[i] = events[words[i] & 0xFFFF];
+	ordered = sortedEvents;
 }
 
 void EventList::countingSort () noexcept
 {
-	// The keys were counted as the events were added.
 	std::uint16_t* starts = keyStarts;
+	for (std::size_t i = 0; i < count; ++i)
+		++starts[keyOf (events[i]) + 1];
 	for (std::uint32_t k = 1; k <= countedKeys; ++k)
 		starts[k] = static_cast<std::uint16_t> (starts[k] + starts[k - 1]);
 	for (std::size_t i = 0; i < count; ++i)
 		sortedEvents[starts[keyOf (events[i])]++] = events[i];
+	std::memset (starts, 0, (countedKeys + 1) * sizeof (starts[0]));
 	ordered = sortedEvents;
 }
 

@@ -1,7 +1,7 @@
 // The block's input events: a fixed-capacity list that keeps the order of
 // adding and sorts by position, then origin, then order of adding. As events
-// are added it notes whether that order is already the sorted one, and counts
-// the keys for a counting sort when the block is short enough for one.
+// are added it notes whether that order is already the sorted one, so sorted
+// input costs nothing more. Short blocks sort by counting, long ones by radix.
 #pragma once
 
 #include "source/framework/processor/eventcapacity.h"
@@ -14,6 +14,8 @@ namespace zek {
 
 class EventList
 {
+	friend class EventAppender;
+
 public:
 	/** Appends an event under the capacity rule; its sequence becomes its place in the list. */
 	bool add (MidiEvent event) noexcept;
@@ -46,24 +48,56 @@ private:
 	bool inOrder = true;
 
 	static constexpr std::uint32_t kMaxCountedKeys = 8192;
-	std::uint32_t countedKeys = 0; ///< keys counted this block; 0 when the block is too long
-	std::uint16_t keyStarts[kMaxCountedKeys + 1] {}; ///< occurrences of key k - 1 at k
+	std::uint32_t countedKeys = 0; ///< keys a counting sort would count; 0 when the block is too long
+	std::uint16_t keyStarts[kMaxCountedKeys + 1] {}; ///< all zero between sorts
 	SortScratch<kMaxEvents> radixScratch {};
 };
 
-// Called for every event of a block, so defined here where callers can inline it.
+/** Adds many events to a list in a row, with the list's counters held here
+    meanwhile (in registers, not reloaded after every store of an event).
+    The list is brought up to date when the appender goes. */
+class EventAppender
+{
+public:
+	explicit EventAppender (EventList& list) noexcept
+	: list (list), count (list.count), lastKey (list.lastKey), inOrder (list.inOrder)
+	{
+	}
+	~EventAppender ()
+	{
+		list.count = count;
+		list.lastKey = lastKey;
+		list.inOrder = inOrder;
+	}
+	EventAppender (const EventAppender&) = delete;
+	EventAppender& operator= (const EventAppender&) = delete;
+
+	bool full () const noexcept { return count >= kMaxEvents; }
+	bool accepts (MidiEventType type, std::uint16_t data1) const noexcept { return listAccepts (count, type, data1); }
+
+	/** As EventList::add. */
+	bool add (MidiEvent event) noexcept
+	{
+		if (!accepts (event.type, event.data1))
+			return false;
+		event.sequence = static_cast<std::uint16_t> (count);
+		const std::uint32_t key = EventList::keyOf (event);
+		inOrder &= key >= lastKey;
+		lastKey = key;
+		list.events[count++] = event;
+		return true;
+	}
+
+private:
+	EventList& list;
+	std::size_t count;
+	std::uint32_t lastKey;
+	bool inOrder;
+};
+
 inline bool EventList::add (MidiEvent event) noexcept
 {
-	if (!accepts (event.type, event.data1))
-		return false;
-	event.sequence = static_cast<std::uint16_t> (count);
-	const std::uint32_t key = keyOf (event);
-	inOrder &= key >= lastKey;
-	lastKey = key;
-	if (countedKeys)
-		++keyStarts[key + 1];
-	events[count++] = event;
-	return true;
+	return EventAppender (*this).add (event);
 }
 
 } // namespace zek

@@ -49,13 +49,15 @@ void EventPipeline::gatherBlock (ProcessData& data, ParamRegistry& reg, IParamDi
 
 void EventPipeline::readHostEvents (IEventList& events) noexcept
 {
-	// Events are fetched a batch at a time and converted afterwards: reading a field
-	// right after the host has copied the event would wait for its stores.
+	// Events are fetched a batch at a time and converted afterwards, so the host's
+	// stores into each event have left the core by the time its fields are read.
 	constexpr int32 kBatch = 16;
 	Event batch[kBatch]; // filled by the host, read only where it says so
 	bool fetched[kBatch];
 	const int32 count = std::min (events.getEventCount (), kMaxHostItemsRead);
-	for (int32 first = 0; first < count && !inputEvents.full (); first += kBatch)
+	const std::int32_t lastPosition = blockLength > 0 ? blockLength - 1 : 0;
+	EventAppender list (inputEvents);
+	for (int32 first = 0; first < count && !list.full (); first += kBatch)
 	{
 		const int32 n = std::min (kBatch, count - first);
 		for (int32 k = 0; k < n; ++k)
@@ -64,10 +66,10 @@ void EventPipeline::readHostEvents (IEventList& events) noexcept
 		{
 			// A host that places an event outside the block would otherwise make the
 			// product run its timing past the block's end.
+			const std::int32_t position = std::clamp (batch[k].sampleOffset, 0, lastPosition);
 			MidiEvent event;
-			if (fetched[k] && readHostEvent (batch[k], clampPosition (batch[k].sampleOffset), event) &&
-			    event.channel <= kMaxMidiChannel)
-				inputEvents.add (event);
+			if (fetched[k] && readHostEvent (batch[k], position, event))
+				list.add (event);
 		}
 	}
 }
@@ -119,13 +121,14 @@ void EventPipeline::readRouteQueue (IParamValueQueue& queue, MidiRoute route) no
 	// Every point of a route is the same kind of event, so a list that refuses one
 	// refuses them all: no need to fetch them.
 	const MidiEvent kind = fromRoutePoint (route, 0.0, 0);
-	for (int32 p = 0; p < n && inputEvents.accepts (kind.type, kind.data1); ++p)
+	EventAppender list (inputEvents);
+	for (int32 p = 0; p < n && list.accepts (kind.type, kind.data1); ++p)
 	{
 		int32 offset = 0;
 		ParamValue value = 0.0;
 		if (queue.getPoint (p, offset, value) != kResultOk)
 			continue;
-		inputEvents.add (fromRoutePoint (route, value, clampPosition (offset)));
+		list.add (fromRoutePoint (route, value, clampPosition (offset)));
 	}
 }
 

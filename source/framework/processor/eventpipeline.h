@@ -11,6 +11,7 @@
 #include "source/framework/processor/paramregistry.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "pluginterfaces/vst/ivstaudioprocessor.h"
 #include "pluginterfaces/vst/ivstevents.h"
@@ -35,6 +36,13 @@ public:
 	void emit (MidiEvent event) noexcept;
 	/** Appends the event nextEvent () gave last, unchanged: it is valid already. */
 	void passOn () noexcept;
+	/** The next input event for which `wanted (event)` holds, or null when none is left.
+	    Every event before it is passed on unchanged, and every parameter change falls
+	    due before the event it precedes, exactly as a loop of next () and passOn ()
+	    would do; `wanted` is asked again after every change, so it may depend on
+	    state the changes alter. */
+	template <typename Wanted>
+	const MidiEvent* nextWanted (Wanted wanted) noexcept;
 
 	/** Ends a block: applies the changes left and writes the output to the host. */
 	void finishBlock (Steinberg::Vst::ProcessData& data) noexcept;
@@ -149,6 +157,38 @@ inline void EventPipeline::passOn () noexcept
 {
 	if (readCursor > 0)
 		outputEvents.add (inputEvents[readCursor - 1]);
+}
+
+template <typename Wanted>
+const MidiEvent* EventPipeline::nextWanted (Wanted wanted) noexcept
+{
+	const std::size_t end = inputEvents.size ();
+	for (;;)
+	{
+		// Events before the next change's position are passed on in a tight loop: no
+		// change falls due among them, so nothing else can run in between.
+		const std::int32_t changeAt =
+		    changeCursor < changeCount ? changes[changeCursor].sampleOffset : std::numeric_limits<std::int32_t>::max ();
+		std::size_t cursor = readCursor;
+		{
+			OutputAppender output (outputEvents);
+			for (; cursor < end && inputEvents[cursor].sampleOffset < changeAt; ++cursor)
+			{
+				const MidiEvent& event = inputEvents[cursor];
+				if (wanted (event))
+					break;
+				output.add (event);
+			}
+		}
+		readCursor = cursor;
+		if (cursor < end && inputEvents[cursor].sampleOffset < changeAt)
+			return &inputEvents[readCursor++];
+		// A change falls due (or no event is left): apply it the usual way.
+		const MidiEvent* event = next ();
+		if (!event || wanted (*event))
+			return event;
+		passOn ();
+	}
 }
 
 } // namespace zek

@@ -18,6 +18,8 @@ namespace zek {
 
 class OutputEventList
 {
+	friend class OutputAppender;
+
 public:
 	/** Appends an event whose fields are valid MIDI inside the block, under the capacity rule. */
 	bool add (const MidiEvent& event) noexcept;
@@ -44,14 +46,46 @@ private:
 	bool inOrder = true;
 };
 
+/** Adds many events to the output in a row, with the list's counters held here
+    meanwhile (in registers, not reloaded after every store into a host event).
+    The list is brought up to date when the appender goes. */
+class OutputAppender
+{
+public:
+	explicit OutputAppender (OutputEventList& list) noexcept
+	: list (list), count (list.count), lastPosition (list.lastPosition), inOrder (list.inOrder)
+	{
+	}
+	~OutputAppender ()
+	{
+		list.count = count;
+		list.lastPosition = lastPosition;
+		list.inOrder = inOrder;
+	}
+	OutputAppender (const OutputAppender&) = delete;
+	OutputAppender& operator= (const OutputAppender&) = delete;
+
+	/** As OutputEventList::add. */
+	bool add (const MidiEvent& event) noexcept
+	{
+		if (!listAccepts (count, event.type, event.data1))
+			return false;
+		inOrder &= event.sampleOffset >= lastPosition;
+		lastPosition = event.sampleOffset;
+		writeHostEvent (event, list.events[count++]);
+		return true;
+	}
+
+private:
+	OutputEventList& list;
+	std::size_t count;
+	std::int32_t lastPosition;
+	bool inOrder;
+};
+
 inline bool OutputEventList::add (const MidiEvent& event) noexcept
 {
-	if (!listAccepts (count, event.type, event.data1))
-		return false;
-	inOrder &= event.sampleOffset >= lastPosition;
-	lastPosition = event.sampleOffset;
-	writeHostEvent (event, events[count++]);
-	return true;
+	return OutputAppender (*this).add (event);
 }
 
 } // namespace zek
