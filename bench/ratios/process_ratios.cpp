@@ -120,18 +120,44 @@ int run (int rounds, const std::string& only, const std::string& onlySubject)
 #else
 	std::printf ("  \"heap_calls\": null,\n");
 #endif
+	const auto indexOf = [&] (const Subject& subject) {
+		const auto found = std::find (subjects.begin (), subjects.end (), &subject);
+		return found == subjects.end () ? subjects.size () : static_cast<std::size_t> (found - subjects.begin ());
+	};
+	// Ratios are taken round by round, between measurements made moments apart, and
+	// their median reported: load elsewhere on the machine then cancels out.
+	const auto ratioMedian = [&] (std::size_t wa, std::size_t sa, std::size_t wb, std::size_t sb) {
+		std::vector<double> ratios;
+		if (sa < subjects.size () && sb < subjects.size ())
+			for (std::size_t r = 0; r < samples[wa][sa].size (); ++r)
+				ratios.push_back (samples[wa][sa][r] / samples[wb][sb][r]);
+		return ratios.empty () ? 0.0 : median (ratios);
+	};
+	const std::size_t lumbraIndex = indexOf (lumbra);
 	std::printf ("  \"workloads\": {\n");
 	for (std::size_t w = 0; w < workloads.size (); ++w)
 	{
 		std::printf ("    \"%s\": {\"events\": %d", workloads[w].name.c_str (), workloads[w].events);
 		for (std::size_t s = 0; s < subjects.size (); ++s)
-			std::printf (", \"%s\": %.1f, \"%s_least\": %.1f, \"%s_outputs\": %zu", subjects[s]->label.c_str (),
-			             median (samples[w][s]), subjects[s]->label.c_str (),
-			             *std::min_element (samples[w][s].begin (), samples[w][s].end ()), subjects[s]->label.c_str (),
-			             outputs[w][s]);
-		std::printf ("}%s\n", w + 1 < workloads.size () ? "," : "");
+			std::printf (", \"%s\": %.1f, \"%s_outputs\": %zu", subjects[s]->label.c_str (), median (samples[w][s]),
+			             subjects[s]->label.c_str (), outputs[w][s]);
+		std::printf (", \"lumbra_per_relay\": %.3f, \"lumbra_per_copy\": %.3f}%s\n",
+		             ratioMedian (w, lumbraIndex, w, indexOf (relay)), ratioMedian (w, lumbraIndex, w, indexOf (copy)),
+		             w + 1 < workloads.size () ? "," : "");
 	}
-	std::printf ("  }\n}\n");
+	std::printf ("  },\n");
+	// The plug-in's cost at one event count against another, when both were measured.
+	std::size_t many = workloads.size ();
+	std::size_t few = workloads.size ();
+	for (std::size_t w = 0; w < workloads.size (); ++w)
+	{
+		if (workloads[w].name == "notes1024_random")
+			many = w;
+		if (workloads[w].name == "notes128_random")
+			few = w;
+	}
+	const bool scaled = many < workloads.size () && few < workloads.size ();
+	std::printf ("  \"cost_1024_per_128\": %.3f\n}\n", scaled ? ratioMedian (many, lumbraIndex, few, lumbraIndex) : 0.0);
 	return 0;
 }
 
@@ -140,7 +166,7 @@ int run (int rounds, const std::string& only, const std::string& onlySubject)
 
 int main (int argc, char** argv)
 {
-	int rounds = 400;
+	int rounds = 600;
 	std::string only;
 	std::string onlySubject;
 	for (int i = 1; i + 1 < argc; ++i)
