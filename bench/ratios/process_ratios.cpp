@@ -5,7 +5,9 @@
 // cycles per call are printed as JSON for scripts/benchmark-ratios.py.
 //
 //   lumbra_process_ratios [--rounds N] [--workload NAME] [--subject lumbra|relay|copy]
-//   (one workload or subject, for profiling)
+//                         [--compare BUNDLE]
+//   (one workload or subject, for profiling; --compare measures another build of
+//   the plug-in alongside, as "candidate")
 #include "cyclecounter.h"
 #include "subjects.h"
 #include "workloads.h"
@@ -19,6 +21,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -51,7 +54,7 @@ void processOnce (Subject& subject, const Workload& w, int call)
 	subject.audio->process (block.data);
 }
 
-int run (int rounds, const std::string& only, const std::string& onlySubject)
+int run (int rounds, const std::string& only, const std::string& onlySubject, const std::string& compared)
 {
 	const int core = pinToCurrentCore ();
 	CycleCounter counter;
@@ -60,7 +63,8 @@ int run (int rounds, const std::string& only, const std::string& onlySubject)
 	std::string error;
 	auto plugin = hostkit::PluginModule::load (LUMBRA_BUNDLE_PATH, error);
 	auto references = plugin ? hostkit::PluginModule::load (RELAY_MODULE_PATH, error) : nullptr;
-	if (!plugin || !references)
+	auto other = references && !compared.empty () ? hostkit::PluginModule::load (compared, error) : nullptr;
+	if (!plugin || !references || (!compared.empty () && !other))
 	{
 		std::fprintf (stderr, "%s\n", error.c_str ());
 		return 1;
@@ -74,6 +78,12 @@ int run (int rounds, const std::string& only, const std::string& onlySubject)
 	Subject relay ("relay", *references, "Relay");
 	Subject copy ("copy", *references, "Copy floor");
 	std::vector<Subject*> subjects = {&lumbra, &relay, &copy};
+	std::unique_ptr<Subject> candidate;
+	if (other)
+	{
+		candidate = std::make_unique<Subject> ("candidate", *other, "qen Lumbra");
+		subjects.push_back (candidate.get ());
+	}
 	if (!onlySubject.empty ())
 		subjects.erase (std::remove_if (subjects.begin (), subjects.end (),
 		                                [&] (const Subject* s) { return s->label != onlySubject; }),
@@ -141,9 +151,11 @@ int run (int rounds, const std::string& only, const std::string& onlySubject)
 		for (std::size_t s = 0; s < subjects.size (); ++s)
 			std::printf (", \"%s\": %.1f, \"%s_outputs\": %zu", subjects[s]->label.c_str (), median (samples[w][s]),
 			             subjects[s]->label.c_str (), outputs[w][s]);
-		std::printf (", \"lumbra_per_relay\": %.3f, \"lumbra_per_copy\": %.3f}%s\n",
-		             ratioMedian (w, lumbraIndex, w, indexOf (relay)), ratioMedian (w, lumbraIndex, w, indexOf (copy)),
-		             w + 1 < workloads.size () ? "," : "");
+		std::printf (", \"lumbra_per_relay\": %.3f, \"lumbra_per_copy\": %.3f", ratioMedian (w, lumbraIndex, w, indexOf (relay)),
+		             ratioMedian (w, lumbraIndex, w, indexOf (copy)));
+		if (candidate)
+			std::printf (", \"candidate_per_lumbra\": %.3f", ratioMedian (w, indexOf (*candidate), w, lumbraIndex));
+		std::printf ("}%s\n", w + 1 < workloads.size () ? "," : "");
 	}
 	std::printf ("  },\n");
 	// The plug-in's cost at one event count against another, when both were measured.
@@ -169,6 +181,7 @@ int main (int argc, char** argv)
 	int rounds = 600;
 	std::string only;
 	std::string onlySubject;
+	std::string compared;
 	for (int i = 1; i + 1 < argc; ++i)
 		if (std::strcmp (argv[i], "--rounds") == 0)
 			rounds = std::max (1, std::atoi (argv[i + 1]));
@@ -176,9 +189,11 @@ int main (int argc, char** argv)
 			only = argv[i + 1];
 		else if (std::strcmp (argv[i], "--subject") == 0)
 			onlySubject = argv[i + 1];
+		else if (std::strcmp (argv[i], "--compare") == 0)
+			compared = argv[i + 1];
 	try
 	{
-		return ratios::run (rounds, only, onlySubject);
+		return ratios::run (rounds, only, onlySubject, compared);
 	}
 	catch (const std::exception& e)
 	{
