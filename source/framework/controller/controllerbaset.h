@@ -11,7 +11,7 @@ template <typename T>
 class ControllerBaseT : public ControllerBase
 {
 public:
-	/** The product has no editor yet: every view name is answered with none. */
+	/** [UI thread] The product has no editor yet: every view name is answered with none. */
 	Steinberg::IPlugView* PLUGIN_API createView (Steinberg::FIDString /*name*/) SMTG_OVERRIDE
 	{
 		return nullptr;

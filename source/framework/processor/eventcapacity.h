@@ -4,6 +4,7 @@
 #pragma once
 
 #include "source/framework/protocol/capacities.h"
+#include "source/framework/protocol/midi.h"
 #include "source/framework/processor/midievent.h"
 
 #include <cstddef>
@@ -13,8 +14,6 @@ namespace zek {
 /** Whether an event may take one of the places kept back in a nearly full list. */
 constexpr bool mayUseReservedPlace (MidiEventType type, std::uint16_t data1) noexcept
 {
-	constexpr std::uint16_t kAllSoundOff = 120;
-	constexpr std::uint16_t kAllNotesOff = 123;
 	if (type == MidiEventType::NoteOff)
 		return true;
 	return type == MidiEventType::ControlChange && (data1 == kAllSoundOff || data1 == kAllNotesOff);

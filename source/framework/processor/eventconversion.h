@@ -12,11 +12,18 @@
 #include <xmmintrin.h>
 
 #include <array>
+#include <limits>
 #include <cstddef>
 #include <utility>
 
 namespace zek {
 namespace conversion {
+
+/** A MIDI key: a pitch outside 0..127 names no note and is dropped rather than clamped. */
+inline bool isKey (Steinberg::int16 pitch) noexcept
+{
+	return pitch >= 0 && pitch <= 127;
+}
 
 inline std::uint16_t unitToRange (double value, std::uint16_t top) noexcept
 {
@@ -36,17 +43,21 @@ inline MidiEvent makeEvent (std::int32_t offset, std::uint8_t channel, MidiEvent
 } // namespace conversion
 
 /** A 0..1 velocity or pressure as a 7-bit MIDI value, computed in single precision:
-    0 for values not above 0 (NaN too), 65535 at most, else the nearest. */
+    0 for values not above 0, 65535 at most, else the nearest. A value that is not
+    a finite number counts as no velocity at all. */
 inline std::uint16_t velocityToMidi (float value) noexcept
 {
-	// maxss returns its second operand when either is NaN, so NaN becomes 0 too.
+	if (!(value < std::numeric_limits<float>::infinity ()))
+		return 0;
+	// maxss returns its second operand when either is NaN; -inf becomes 0 as well.
 	const __m128 y = _mm_set_ss (value * 127.0f);
 	const __m128 bounded = _mm_min_ss (_mm_max_ss (y, _mm_setzero_ps ()), _mm_set_ss (65535.0f));
 	return static_cast<std::uint16_t> (_mm_cvtt_ss2si (_mm_add_ss (bounded, _mm_set_ss (0.5f))));
 }
 
 /** A host event as a MIDI event at `sampleOffset`; false for the types the pipeline
-    does not take and for channels above 15 (the channel counts as a 16-bit unsigned number). */
+    does not take, for keys outside 0..127 and for channels above 15 (the channel
+    counts as a 16-bit unsigned number). */
 inline bool readHostEvent (const Steinberg::Vst::Event& e, std::int32_t sampleOffset, MidiEvent& out) noexcept
 {
 	using Steinberg::Vst::Event;
@@ -76,7 +87,7 @@ inline bool readHostEvent (const Steinberg::Vst::Event& e, std::int32_t sampleOf
 			break;
 		default: return false;
 	}
-	if (static_cast<std::uint16_t> (channel) > kMaxMidiChannel)
+	if (static_cast<std::uint16_t> (channel) > kMaxMidiChannel || !conversion::isKey (pitch))
 		return false;
 	out = conversion::makeEvent (sampleOffset, static_cast<std::uint8_t> (channel), type,
 	                             static_cast<std::uint16_t> (pitch), velocityToMidi (level), kOriginEventList);
@@ -87,18 +98,17 @@ inline bool readHostEvent (const Steinberg::Vst::Event& e, std::int32_t sampleOf
 inline MidiEvent fromRoutePoint (MidiRoute route, double value, std::int32_t sampleOffset) noexcept
 {
 	using conversion::makeEvent;
-	using conversion::unitToRange;
 	switch (route.controller)
 	{
 		case kControllerPitchBend:
-			return makeEvent (sampleOffset, route.channel, MidiEventType::PitchBend, unitToRange (value, 16383), 0,
-			                  kOriginParameter);
+			return makeEvent (sampleOffset, route.channel, MidiEventType::PitchBend,
+			                  toMidiValue (value, kMaxPitchBendValue), 0, kOriginParameter);
 		case kControllerChannelPressure:
-			return makeEvent (sampleOffset, route.channel, MidiEventType::ChannelPressure, unitToRange (value, 127), 0,
+			return makeEvent (sampleOffset, route.channel, MidiEventType::ChannelPressure, toMidiValue (value), 0,
 			                  kOriginParameter);
 		default:
 			return makeEvent (sampleOffset, route.channel, MidiEventType::ControlChange, route.controller,
-			                  unitToRange (value, 127), kOriginParameter);
+			                  toMidiValue (value), kOriginParameter);
 	}
 }
 

@@ -1,30 +1,17 @@
 #include "source/framework/processor/pluginbasecommon.h"
 
+#include "source/framework/protocol/appliedstate.h"
+#include "source/framework/protocol/resultguard.h"
 #include "source/framework/protocol/statestream.h"
-
-#include "source/platform/thread_yield.h"
-
-#include "pluginterfaces/vst/ivstmessage.h"
-
-#include <cmath>
-#include <cstring>
-#include <new>
 
 namespace zek {
 
 using namespace Steinberg;
 using namespace Steinberg::Vst;
 
-namespace {
-
-constexpr int kStageAttempts = 16;
-
-} // namespace
-
 tresult PLUGIN_API PluginBaseCommon::initialize (FUnknown* context)
 {
-	try
-	{
+	return guardResult ([&] () -> tresult {
 		// The SDK only notices a second initialize when a context was given.
 		if (!audioInputs.empty ())
 			return kResultFalse;
@@ -37,15 +24,7 @@ tresult PLUGIN_API PluginBaseCommon::initialize (FUnknown* context)
 		addEventOutput (STR16 ("MIDI Out"), 16);
 		processContextRequirements.needTempo ().needTimeSignature ().needTransportState ();
 		return kResultOk;
-	}
-	catch (const std::bad_alloc&)
-	{
-		return kOutOfMemory;
-	}
-	catch (...)
-	{
-		return kInternalError;
-	}
+	});
 }
 
 tresult PLUGIN_API PluginBaseCommon::setBusArrangements (SpeakerArrangement* inputs, int32 numIns,
@@ -72,19 +51,18 @@ tresult PLUGIN_API PluginBaseCommon::setState (IBStream* state)
 {
 	if (!state)
 		return kResultFalse;
-	StateEntry entries[kMaxStateEntries];
-	const StateReadResult read = readProcessorState (*state, entries, kMaxStateEntries);
-	if (!read.valid)
+	AppliedState applied;
+	readAppliedState (*state, applied);
+	if (!applied.valid)
 		return kResultFalse;
 
 	bool stored = false;
-	for (std::size_t i = 0; i < read.kept; ++i)
+	for (std::size_t i = 0; i < applied.count; ++i)
 	{
-		const int index = registry.indexOf (entries[i].id);
-		const double value = entries[i].value;
-		if (index == ParamRegistry::kNotFound || !(value >= 0.0 && value <= 1.0))
+		const int index = registry.indexOf (applied.entries[i].id);
+		if (index == ParamRegistry::kNotFound)
 			continue;
-		registry.setValue (static_cast<std::size_t> (index), value);
+		registry.setValue (static_cast<std::size_t> (index), applied.entries[i].value);
 		stored = true;
 	}
 	if (stored)
@@ -106,59 +84,6 @@ void PluginBaseCommon::redispatchAll (IParamDispatcher& dispatcher) noexcept
 			case ParamDelivery::Trigger: break;
 		}
 	}
-}
-
-bool PluginBaseCommon::stageCcMap (const CcMapRow* rows, std::size_t n) noexcept
-{
-	for (int attempt = 0; attempt < kStageAttempts; ++attempt)
-	{
-		if (pipeline.ccMap ().stageCcMap (rows, n))
-			return true;
-		platform::yieldThread ();
-	}
-	return false;
-}
-
-tresult PluginBaseCommon::receiveCcMap (IMessage& message) noexcept
-{
-	IAttributeList* attributes = message.getAttributes ();
-	if (!attributes)
-		return kResultFalse;
-	const void* data = nullptr;
-	uint32 size = 0;
-	if (attributes->getBinary (kCcMapRowsAttribute, data, size) != kResultOk || !data)
-		return kResultFalse;
-
-	// The rows arrive as little-endian bytes; whole rows only, at most a full map.
-	CcMapRow rows[kMaxCcMapRows];
-	std::size_t n = size / sizeof (CcMapRow);
-	if (n > kMaxCcMapRows)
-		n = kMaxCcMapRows;
-	const auto* bytes = static_cast<const unsigned char*> (data);
-	for (std::size_t i = 0; i < n; ++i)
-	{
-		const unsigned char* b = bytes + i * sizeof (CcMapRow);
-		rows[i].paramId = static_cast<uint32> (b[0]) | static_cast<uint32> (b[1]) << 8 |
-		                  static_cast<uint32> (b[2]) << 16 | static_cast<uint32> (b[3]) << 24;
-		rows[i].channel = b[4];
-		rows[i].reserved = b[5];
-		rows[i].controller = static_cast<std::uint16_t> (b[6] | b[7] << 8);
-	}
-	return stageCcMap (rows, n) ? kResultOk : kResultFalse;
-}
-
-tresult PLUGIN_API PluginBaseCommon::notify (IMessage* message)
-{
-	if (message)
-	{
-		const FIDString id = message->getMessageID ();
-		if (id && std::strcmp (id, kCcMapMessageId) == 0)
-			return receiveCcMap (*message);
-		// The SDK's text-message handling reads the attributes without checking for them.
-		if (!message->getAttributes ())
-			return kResultFalse;
-	}
-	return AudioEffect::notify (message);
 }
 
 } // namespace zek
