@@ -11,6 +11,7 @@
 
 #include <xmmintrin.h>
 
+#include <algorithm>
 #include <array>
 #include <limits>
 #include <cstddef>
@@ -155,8 +156,10 @@ inline constexpr std::array<float, 128> kLevels = levels ();
 
 } // namespace conversion
 
-/** A valid MIDI event (type 0..6, 7-bit values, 14-bit bend) as the VST 3 event the
-    host expects on the output bus, written over `e`. */
+/** A MIDI event as the VST 3 event the host expects on the output bus, written
+    over `e`. The event's type, channel, key or controller and values are valid
+    already, except that a note's velocity or pressure may be read above 127 from
+    a host's level above 1: it leaves as 1. */
 inline void writeHostEvent (const MidiEvent& m, Steinberg::Vst::Event& e) noexcept
 {
 	using Steinberg::int16;
@@ -165,22 +168,23 @@ inline void writeHostEvent (const MidiEvent& m, Steinberg::Vst::Event& e) noexce
 	e.sampleOffset = m.sampleOffset;
 	const auto channel = static_cast<int16> (m.channel);
 	const auto pitch = static_cast<int16> (m.data1);
+	const float level = conversion::kLevels[std::min<std::uint16_t> (m.data2, kMaxMidiValue)];
 	switch (m.type)
 	{
 		case MidiEventType::NoteOff:
 			e.noteOff.channel = channel;
 			e.noteOff.pitch = pitch;
-			e.noteOff.velocity = conversion::kLevels[m.data2];
+			e.noteOff.velocity = level;
 			break;
 		case MidiEventType::NoteOn:
 			e.noteOn.channel = channel;
 			e.noteOn.pitch = pitch;
-			e.noteOn.velocity = conversion::kLevels[m.data2];
+			e.noteOn.velocity = level;
 			break;
 		case MidiEventType::PolyPressure:
 			e.polyPressure.channel = channel;
 			e.polyPressure.pitch = pitch;
-			e.polyPressure.pressure = conversion::kLevels[m.data2];
+			e.polyPressure.pressure = level;
 			break;
 		case MidiEventType::ControlChange:
 			e.midiCCOut.controlNumber = static_cast<std::uint8_t> (m.data1);
