@@ -56,12 +56,19 @@ void EventList::countingSort () noexcept
 {
 	std::uint16_t* starts = keyStarts;
 	for (std::size_t i = 0; i < count; ++i)
-		++starts[keyOf (events[i]) + 1];
-	for (std::uint32_t k = 1; k <= countedKeys; ++k)
-		starts[k] = static_cast<std::uint16_t> (starts[k] + starts[k - 1]);
+		++starts[keyOf (events[i])];
+	// The running sum stays in a register: adding up through memory would wait on
+	// every store.
+	std::uint16_t sum = 0;
+	for (std::uint32_t k = 0; k < countedKeys; ++k)
+	{
+		const std::uint16_t n = starts[k];
+		starts[k] = sum;
+		sum = static_cast<std::uint16_t> (sum + n);
+	}
 	for (std::size_t i = 0; i < count; ++i)
 		sortedEvents[starts[keyOf (events[i])]++] = events[i];
-	std::memset (starts, 0, (countedKeys + 1) * sizeof (starts[0]));
+	std::memset (starts, 0, countedKeys * sizeof (starts[0]));
 	ordered = sortedEvents;
 }
 

@@ -49,7 +49,7 @@ private:
 
 	static constexpr std::uint32_t kMaxCountedKeys = 8192;
 	std::uint32_t countedKeys = 0; ///< keys a counting sort would count; 0 when the block is too long
-	std::uint16_t keyStarts[kMaxCountedKeys + 1] {}; ///< all zero between sorts
+	std::uint16_t keyStarts[kMaxCountedKeys] {}; ///< all zero between sorts
 	SortScratch<kMaxEvents> radixScratch {};
 };
 
