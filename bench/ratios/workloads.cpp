@@ -115,6 +115,7 @@ std::vector<Workload> makeWorkloads ()
 	all.push_back (makeBlock ("notes128_random", 128, 32));
 	addEvents (all.back (), randomNoteOns (128, random));
 
+	all.push_back (makeBlock ("idle", 0, 64));
 	all.push_back (typicalBlock ());
 	all.push_back (flood (random));
 	return all;

@@ -26,7 +26,7 @@ struct Workload
 	hostkit::ProcessBlock& blockForCall (int call) const { return alternate && call % 2 ? *alternate : *block; }
 };
 
-/** 1024 and 128 note-ons in random order, 1024 in order, the typical block and the flood. */
+/** 1024 and 128 note-ons in random order, 1024 in order, an idle block, the typical block and the flood. */
 std::vector<Workload> makeWorkloads ();
 
 } // namespace ratios

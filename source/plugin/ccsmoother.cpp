@@ -105,9 +105,14 @@ void CcSmoother::handleTargetValue (const MidiEvent& event, zek::EventPipeline& 
 
 void CcSmoother::advanceTo (std::int32_t position, zek::EventPipeline& pipeline) noexcept
 {
-	if (!moving)
+	if (cursor > position)
+		return;
+	const std::int32_t samples = position - cursor + 1;
+	// Most calls end before the ramp's next step, or with no ramp at all.
+	if (!moving || samplesPerStep - sampleCounter > samples)
 	{
-		cursor = std::max (cursor, position + 1);
+		sampleCounter += moving ? samples : 0;
+		cursor = position + 1;
 		return;
 	}
 	runRamp (position, pipeline);
