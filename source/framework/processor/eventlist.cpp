@@ -1,5 +1,6 @@
 #include "source/framework/processor/eventlist.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace zek {
@@ -52,23 +53,40 @@ void EventList::insertionSort () noexcept
 	ordered = sortedEvents;
 }
 
-void EventList::countingSort () noexcept
+namespace {
+
+/** Counts, adds up and places: a stable counting sort by `keyOf`, below `keys`. */
+template <typename KeyOf>
+void countAndPlace (const MidiEvent* events, MidiEvent* sorted, std::size_t count, std::uint16_t* starts,
+                    std::uint32_t keys, KeyOf keyOf) noexcept
 {
-	std::uint16_t* starts = keyStarts;
 	for (std::size_t i = 0; i < count; ++i)
 		++starts[keyOf (events[i])];
 	// The running sum stays in a register: adding up through memory would wait on
 	// every store.
 	std::uint16_t sum = 0;
-	for (std::uint32_t k = 0; k < countedKeys; ++k)
+	for (std::uint32_t k = 0; k < keys; ++k)
 	{
 		const std::uint16_t n = starts[k];
 		starts[k] = sum;
 		sum = static_cast<std::uint16_t> (sum + n);
 	}
 	for (std::size_t i = 0; i < count; ++i)
-		sortedEvents[starts[keyOf (events[i])]++] = events[i];
-	std::memset (starts, 0, countedKeys * sizeof (starts[0]));
+		sorted[starts[keyOf (events[i])]++] = events[i];
+	std::memset (starts, 0, keys * sizeof (starts[0]));
+}
+
+} // namespace
+
+void EventList::countingSort () noexcept
+{
+	// Without parameter-borne events the origin decides nothing, and half the keys do.
+	const bool oneOrigin = std::all_of (events, events + count, [] (const MidiEvent& e) { return e.origin != 0; });
+	if (oneOrigin)
+		countAndPlace (events, sortedEvents, count, keyStarts, countedKeys / 2,
+		               [] (const MidiEvent& e) { return static_cast<std::uint32_t> (e.sampleOffset); });
+	else
+		countAndPlace (events, sortedEvents, count, keyStarts, countedKeys, &EventList::keyOf);
 	ordered = sortedEvents;
 }
 
