@@ -15,7 +15,7 @@ import subprocess
 import sys
 
 args = [a for a in sys.argv[1:]]
-rounds = "400"
+rounds = "2000"
 if "--rounds" in args:
     i = args.index("--rounds")
     rounds = args[i + 1]
@@ -32,38 +32,38 @@ def per_event(name, subject):
     return loads[name][subject] / loads[name]["events"]
 
 
-def against_relay(name):
-    return loads[name]["lumbra"] / loads[name]["relay"]
-
-
 def notes_row(label, name, target):
-    ratio = against_relay(name)
+    ratio = loads[name]["lumbra_per_relay"]
     return (label, f"{ratio:.2f} x the relay ({per_event(name, 'lumbra'):.0f} {unit} an event against "
-                   f"{per_event(name, 'relay'):.0f})", target, ratio <= target)
+                   f"{per_event(name, 'relay'):.0f})", f"<= {target} x", ratio <= target)
 
 
-typical = "typical"
-scaling = loads["notes1024_random"]["lumbra"] / loads["notes128_random"]["lumbra"]
+typical = loads["typical"]
+idle = loads["idle"]
+flood = loads["flood"]
+scaling = ratios["cost_1024_per_128"]
 heap = ratios["heap_calls"]
 rows = [
     notes_row("1024 note-ons in random order", "notes1024_random", 2.5),
     notes_row("1024 note-ons in order", "notes1024_ordered", 2.2),
     ("typical: 4 notes, 4 CC 11 points, a ramp running",
-     f"{against_relay(typical):.2f} x the relay, {loads[typical]['lumbra'] / loads[typical]['copy']:.2f} x the plain copy "
-     f"({loads[typical]['lumbra']:.0f} {unit} a block)", 1.8, against_relay(typical) <= 1.8),
-    ("flood: 1024 notes + 4096 points over 2080 queues", f"{against_relay('flood'):.2f} x the relay", 1.5,
-     against_relay("flood") <= 1.5),
-    ("cost at 1024 events against 128", f"{scaling:.2f} x", 10, scaling <= 10),
-    ("heap calls inside process()", "not counted" if heap is None else str(heap), 0, heap == 0),
+     f"{typical['lumbra_per_relay']:.2f} x the relay, {typical['lumbra_per_copy']:.2f} x the plain copy "
+     f"({typical['lumbra']:.0f} {unit} a block)", "<= 1.8 x", typical["lumbra_per_relay"] <= 1.8),
+    ("flood: 1024 notes + 4096 points over 2080 queues", f"{flood['lumbra_per_relay']:.2f} x the relay", "<= 1.5 x",
+     flood["lumbra_per_relay"] <= 1.5),
+    ("cost at 1024 events against 128", f"{scaling:.2f} x", "<= 10 x", scaling <= 10),
+    ("heap calls inside process()", "not counted" if heap is None else str(heap), "0", heap == 0),
+    ("idle block (no events)", f"{idle['lumbra_per_copy']:.2f} x the plain copy", "", None),
 ]
 print(f"Machine: {ratios['cpu']}, {os.cpu_count()} cores, {platform.system()} {platform.release()}; "
-      f"one run pinned to core {ratios['core']}, medians of {ratios['rounds']} rounds, {unit} in user mode.")
+      f"one run pinned to core {ratios['core']}, {ratios['rounds']} rounds, {unit} in user mode; "
+      "each ratio is the median of the ratios within a round.")
 print()
 print("| block (512 samples, 48 kHz) | Lumbra | target | met |")
 print("|---|---|---|---|")
 for label, figure, target, met in rows:
-    bound = "0" if label.startswith("heap") else f"<= {target} x"
-    print(f"| {label} | {figure} | {bound} | {'yes' if met else 'NO'} |")
+    verdict = "" if met is None else ("yes" if met else "no")
+    print(f"| {label} | {figure} | {target} | {verdict} |")
 
 bench = subprocess.run([os.path.join(build, "bench/lumbra_benchmarks"), "--benchmark_format=json",
                         "--benchmark_repetitions=5", "--benchmark_report_aggregates_only=true"],
