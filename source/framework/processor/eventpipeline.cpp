@@ -12,6 +12,9 @@ using namespace Steinberg::Vst;
 
 namespace {
 
+/** A type no host event has: marks an event the host could not give. */
+constexpr uint16 kNoHostEvent = 0xFFFF;
+
 double clampUnit (ParamValue value) noexcept
 {
 	if (!(value > 0.0))
@@ -52,8 +55,7 @@ void EventPipeline::readHostEvents (IEventList& events) noexcept
 	// Events are fetched a batch at a time and converted afterwards, so the host's
 	// stores into each event have left the core by the time its fields are read.
 	constexpr int32 kBatch = 16;
-	Event batch[kBatch]; // filled by the host, read only where it says so
-	bool fetched[kBatch];
+	Event batch[kBatch]; // filled by the host; one it could not give is marked as no event
 	const int32 count = std::min (events.getEventCount (), kMaxHostItemsRead);
 	const std::int32_t lastPosition = blockLength > 0 ? blockLength - 1 : 0;
 	EventAppender list (inputEvents);
@@ -61,14 +63,15 @@ void EventPipeline::readHostEvents (IEventList& events) noexcept
 	{
 		const int32 n = std::min (kBatch, count - first);
 		for (int32 k = 0; k < n; ++k)
-			fetched[k] = events.getEvent (first + k, batch[k]) == kResultOk;
+			if (events.getEvent (first + k, batch[k]) != kResultOk)
+				batch[k].type = kNoHostEvent;
 		for (int32 k = 0; k < n; ++k)
 		{
 			// A host that places an event outside the block would otherwise make the
 			// product run its timing past the block's end.
 			const std::int32_t position = std::clamp (batch[k].sampleOffset, 0, lastPosition);
 			MidiEvent event;
-			if (fetched[k] && readHostEvent (batch[k], position, event))
+			if (readHostEvent (batch[k], position, event))
 				list.add (event);
 		}
 	}
