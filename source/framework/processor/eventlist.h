@@ -40,15 +40,16 @@ private:
 	void countingSort () noexcept;
 	void radixSort () noexcept;
 
-	MidiEvent events[kMaxEvents] {};
-	MidiEvent sortedEvents[kMaxEvents] {};
+	// What every block touches comes first, in one cache line; then the arrays.
 	const MidiEvent* ordered = events;
 	std::size_t count = 0;
 	std::uint32_t lastKey = 0;
 	bool inOrder = true;
-
 	static constexpr std::uint32_t kMaxCountedKeys = 8192;
 	std::uint32_t countedKeys = 0; ///< keys a counting sort would count; 0 when the block is too long
+
+	MidiEvent events[kMaxEvents] {};
+	MidiEvent sortedEvents[kMaxEvents] {};
 	std::uint16_t keyStarts[kMaxCountedKeys] {}; ///< all zero between sorts
 	SortScratch<kMaxEvents> radixScratch {};
 };

@@ -77,29 +77,30 @@ private:
 		return std::clamp (offset, 0, blockLength > 0 ? blockLength - 1 : 0);
 	}
 
-	EventList inputEvents;
+	// What every block touches comes first, next to the input list's own counters;
+	// the large arrays follow.
 	std::size_t readCursor = 0;
+	std::size_t changeCount = 0;
+	std::size_t changeCursor = 0;
+	std::uint16_t changeSequence = 0;
+	std::int32_t pointBudget = 0;
+	std::int32_t blockLength = 0;
+	std::int32_t changeOffset = -1;
+	ParamRegistry* registry = nullptr;
+	IParamDispatcher* dispatcher = nullptr;
+	std::size_t scratchPrepared = 0;
+
+	EventList inputEvents;
 	OutputEventList outputEvents;
 
 	ParamChange changes[kMaxParamChanges] {};
 	ParamChange sortedChanges[kMaxParamChanges] {};
 	SortScratch<kMaxParamChanges> changeSortScratch {};
-	std::size_t changeCount = 0;
-	std::size_t changeCursor = 0;
-	std::uint16_t changeSequence = 0;
-	std::int32_t pointBudget = 0;
-
-	std::int32_t blockLength = 0;
-	std::int32_t changeOffset = -1;
-
-	ParamRegistry* registry = nullptr;
-	IParamDispatcher* dispatcher = nullptr;
 
 	// Per-parameter scratch, indexed like the registry.
 	double previousValue[kMaxRegisteredParams] {};
 	double blockValue[kMaxRegisteredParams] {};
 	std::int32_t blockPosition[kMaxRegisteredParams] {};
-	std::size_t scratchPrepared = 0;
 
 	CcMapExchange ccMaps;
 };

@@ -37,13 +37,15 @@ public:
 	std::size_t size () const noexcept { return count; }
 
 private:
+	// What every block touches comes first, in one cache line; then the arrays.
+	std::size_t count = 0;
+	std::int32_t lastPosition = 0;
+	bool inOrder = true;
+
 	Steinberg::Vst::Event events[kMaxEvents] {};
 	std::uint16_t order[kMaxEvents] {};
 	std::uint16_t orderScratch[kMaxEvents] {};
 	SortScratch<kMaxEvents> sortScratch {};
-	std::size_t count = 0;
-	std::int32_t lastPosition = 0;
-	bool inOrder = true;
 };
 
 /** Adds many events to the output in a row, with the list's counters held here
