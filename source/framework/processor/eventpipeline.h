@@ -176,6 +176,9 @@ const MidiEvent* EventPipeline::nextWanted (Wanted wanted) noexcept
 		const std::int32_t changeAt =
 		    changeCursor < changeCount ? changes[changeCursor].sampleOffset : std::numeric_limits<std::int32_t>::max ();
 		std::size_t cursor = readCursor;
+		// While the product wants every event, the loop below would only set up and stop.
+		if (cursor < end && inputEvents[cursor].sampleOffset < changeAt && wanted (inputEvents[cursor]))
+			return &inputEvents[readCursor++];
 		{
 			OutputAppender output (outputEvents);
 			for (; cursor < end && inputEvents[cursor].sampleOffset < changeAt; ++cursor)
