@@ -3,8 +3,8 @@
 
 process () is compared in one run of build/.../bench/ratios/lumbra_process_ratios: the
 plug-in, the relay (the least any MIDI pass-through must do) and the copy floor, loaded
-the same way, interleaved, on one core, in cycles. The controller figures come from
-the Google Benchmark suite.
+the same way, interleaved, on one core, in cycles. The controller and editor figures
+come from the Google Benchmark suite.
 
 Usage: scripts/benchmark-ratios.py [build directory] [--rounds N]
 """
@@ -68,12 +68,31 @@ for label, figure, target, met in rows:
 bench = subprocess.run([os.path.join(build, "bench/lumbra_benchmarks"), "--benchmark_format=json",
                         "--benchmark_repetitions=5", "--benchmark_report_aggregates_only=true"],
                        check=True, capture_output=True, text=True)
-medians = {b["run_name"]: b["real_time"] for b in json.loads(bench.stdout)["benchmarks"]
-           if b.get("aggregate_name") == "median"}
+results = [b for b in json.loads(bench.stdout)["benchmarks"] if b.get("aggregate_name") == "median"]
+medians = {b["run_name"]: b["real_time"] * {"ns": 1, "us": 1e3, "ms": 1e6}[b["time_unit"]] for b in results}
+frames_drawn = {b["run_name"]: b["frames_drawn"] for b in results if "frames_drawn" in b}
+
+
+def ns(name):
+    return medians[name]
+
+
+others = [
+    ("controller initialize (2083 parameters)",
+     ns("BM_ControllerInitialize") / ns("BM_BareContainerAdd2083"), "x a bare SDK parameter container"),
+    ("setParamNormalized by ID, 4096 against 8 parameters",
+     ns("BM_SetParamNormalizedById/4096") / ns("BM_SetParamNormalizedById/8"), "x"),
+    ("editor: createView, attach, first frame, 100 %", ns("BM_EditorAttachToFirstFrame/100") / 1e6, "ms"),
+    ("editor: createView, attach, first frame, 200 %", ns("BM_EditorAttachToFirstFrame/200") / 1e6, "ms"),
+    ("editor first frame against the same views alone, 100 %",
+     ns("BM_EditorAttachToFirstFrame/100") / ns("BM_BareViewsFirstFrame/100"), "x"),
+    ("editor first frame against the same views alone, 200 %",
+     ns("BM_EditorAttachToFirstFrame/200") / ns("BM_BareViewsFirstFrame/200"), "x"),
+    ("idle editor, one refresh tick", ns("BM_IdleRefreshTick") / 1e3, "us"),
+    ("idle editor, frames drawn by its ticks", frames_drawn["BM_IdleRefreshTick"], ""),
+]
 print()
-print("| controller measure | figure |")
+print("| measure (Google Benchmark, medians of five runs) | figure |")
 print("|---|---|")
-print(f"| controller initialize (2083 parameters) | "
-      f"{medians['BM_ControllerInitialize'] / medians['BM_BareContainerAdd2083']:.2f} x a bare SDK parameter container |")
-print(f"| setParamNormalized by ID, 4096 against 8 parameters | "
-      f"{medians['BM_SetParamNormalizedById/4096'] / medians['BM_SetParamNormalizedById/8']:.2f} x |")
+for label, value, unit_name in others:
+    print(f"| {label} | {value:.2f} {unit_name} |")

@@ -23,6 +23,9 @@
 
 namespace zek {
 
+/** Whether a host asks for the editor: the name is exactly "editor" (byte for byte); false for null. */
+bool isEditorViewName (Steinberg::FIDString name) noexcept;
+
 class ControllerBase : public Steinberg::Vst::EditControllerEx1, public Steinberg::Vst::IMidiMapping
 {
 public:

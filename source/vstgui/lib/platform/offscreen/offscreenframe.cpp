@@ -1,6 +1,8 @@
 #include "offscreenframe.h"
 
+#include "../../cframe.h"
 #include "../../controls/coptionmenu.h"
+#include "../../controls/coptionmenupopup.h"
 #include "../software/softwaredrawcontext.h"
 
 #include <cmath>
@@ -65,9 +67,23 @@ bool OffscreenFrame::popupOptionMenu (COptionMenu* menu, const CPoint& where, Me
 	// One menu at a time, as with native menus.
 	if (openMenu || !menu)
 		return false;
+	auto* owner = dynamic_cast<CFrame*> (frame);
+	if (!owner)
+		return false;
 	openMenu = menu;
 	menuLocation = where;
 	menuDone = std::move (done);
+	const double zoom = owner->getZoom ();
+	popup = COptionMenuPopup::show (owner, menu, {where.x / zoom, where.y / zoom}, [this] (int32_t index) {
+		popup = nullptr;
+		closeMenu (index);
+	});
+	if (!popup)
+	{
+		openMenu = nullptr;
+		menuDone = nullptr;
+		return false;
+	}
 	return true;
 }
 
@@ -78,13 +94,15 @@ bool OffscreenFrame::chooseMenuEntry (int32_t index)
 	auto* item = openMenu->getEntry (index);
 	if (!item || !item->isEnabled () || item->isSeparator () || item->isTitle ())
 		return false;
-	closeMenu (index);
+	popup->close (index);
 	return true;
 }
 
 void OffscreenFrame::dismissMenu ()
 {
-	if (openMenu)
+	if (popup)
+		popup->close (-1);
+	else if (openMenu)
 		closeMenu (-1);
 }
 

@@ -1,5 +1,6 @@
-// A frame's window in memory: it renders into a pixel buffer and holds an
-// open option menu until a test (or a tool) picks an entry or dismisses it.
+// A frame's window in memory: it renders into a pixel buffer and shows option
+// menus inside the frame (drawn and driven like the rest of its views); a test
+// or a tool may also pick an entry or dismiss the menu directly.
 #pragma once
 
 #include "../iplatformframe.h"
@@ -9,6 +10,7 @@
 namespace VSTGUI {
 
 class COptionMenu;
+class COptionMenuPopup;
 
 class OffscreenFrame : public IPlatformFrame
 {
@@ -29,6 +31,8 @@ public:
 
 	/** The menu shown now, or null. */
 	COptionMenu* getOpenMenu () const { return openMenu; }
+	/** The view that shows the open menu in the frame, or null. */
+	COptionMenuPopup* getOpenMenuPopup () const { return popup; }
 	/** Where the open menu was shown (window pixels). */
 	CPoint getOpenMenuLocation () const { return menuLocation; }
 	/** Closes the open menu with the entry `index` chosen; false (menu stays
@@ -45,6 +49,7 @@ private:
 	PixelBuffer buffer;
 	CRect dirty;
 	COptionMenu* openMenu {nullptr};
+	COptionMenuPopup* popup {nullptr};
 	CPoint menuLocation;
 	MenuResultCallback menuDone;
 };
