@@ -1,7 +1,8 @@
 // The block's input events: a fixed-capacity list that keeps the order of
 // adding and sorts by position, then origin, then order of adding. As events
 // are added it notes whether that order is already the sorted one, so sorted
-// input costs nothing more. Short blocks sort by counting, long ones by radix.
+// input costs nothing more. A few events sort by insertion of their keys, more
+// by counting positions when the block is short enough, else by radix.
 #pragma once
 
 #include "source/framework/processor/eventcapacity.h"
@@ -17,10 +18,7 @@ class EventList
 	friend class EventAppender;
 
 public:
-	/** Appends an event under the capacity rule; its sequence becomes its place in the list. */
-	bool add (MidiEvent event) noexcept;
-	bool accepts (MidiEventType type, std::uint16_t data1) const noexcept { return listAccepts (count, type, data1); }
-	bool full () const noexcept { return count >= kMaxEvents; }
+	// Events are added through an EventAppender.
 
 	/** Orders by position, then origin, then sequence. */
 	void sort () noexcept;
@@ -76,7 +74,7 @@ public:
 	bool full () const noexcept { return count >= kMaxEvents; }
 	bool accepts (MidiEventType type, std::uint16_t data1) const noexcept { return listAccepts (count, type, data1); }
 
-	/** As EventList::add. */
+	/** Appends an event under the capacity rule; its sequence becomes its place in the list. */
 	bool add (MidiEvent event) noexcept
 	{
 		if (!accepts (event.type, event.data1))
@@ -95,10 +93,5 @@ private:
 	std::uint32_t lastKey;
 	bool inOrder;
 };
-
-inline bool EventList::add (MidiEvent event) noexcept
-{
-	return EventAppender (*this).add (event);
-}
 
 } // namespace zek

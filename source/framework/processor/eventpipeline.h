@@ -32,14 +32,14 @@ public:
 	/** [audio thread] The next input event in order, after applying the parameter changes due before it;
 	    false (with every remaining change applied) when no event is left. */
 	bool nextEvent (MidiEvent& out) noexcept;
-	/** The same, read in place: the next input event, or null when none is left. */
+	/** [audio thread] The same, read in place: the next input event, or null when none is left. */
 	const MidiEvent* next () noexcept;
 
 	/** [audio thread] Appends a product event to the output, limited to the block and to valid MIDI. */
 	void emit (MidiEvent event) noexcept;
-	/** Appends the event nextEvent () gave last, unchanged: it is valid already. */
+	/** [audio thread] Appends the event nextEvent () gave last, unchanged: it is valid already. */
 	void passOn () noexcept;
-	/** The next input event for which `wanted (event)` holds, or null when none is left.
+	/** [audio thread] The next input event for which `wanted (event)` holds, or null when none is left.
 	    Every event before it is passed on unchanged, and every parameter change falls
 	    due before the event it precedes, exactly as a loop of next () and passOn ()
 	    would do; `wanted` is asked again after every change, so it may depend on
@@ -139,9 +139,13 @@ struct DataLimits
 	std::uint16_t data2;
 };
 inline constexpr DataLimits kDataLimits[kLastMidiEventType + 1] = {
-	{127, 127}, {127, 127}, {127, 127}, {127, 127}, // note off, note on, poly pressure, control change
-	{127, 0}, {127, 0},                             // program change, channel pressure
-	{16383, 0},                                     // pitch bend
+	{kMaxMidiValue, kMaxMidiValue}, // note off
+	{kMaxMidiValue, kMaxMidiValue}, // note on
+	{kMaxMidiValue, kMaxMidiValue}, // poly pressure
+	{kMaxMidiValue, kMaxMidiValue}, // control change
+	{kMaxMidiValue, 0},             // program change
+	{kMaxMidiValue, 0},             // channel pressure
+	{kMaxPitchBendValue, 0},        // pitch bend
 };
 
 } // namespace pipelinelimits
