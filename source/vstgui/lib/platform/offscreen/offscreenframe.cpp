@@ -1,23 +1,11 @@
 #include "offscreenframe.h"
 
 #include "../../controls/coptionmenu.h"
-#include "../software/softwaredrawcontext.h"
-
-#include <cmath>
 
 namespace VSTGUI {
 
-namespace {
-
-int32_t pixels (CCoord length)
-{
-	return static_cast<int32_t> (std::max (std::lround (length), 0l));
-}
-
-} // namespace
-
 OffscreenFrame::OffscreenFrame (IPlatformFrameCallback* frame, const CRect& size, FontRegistry& fonts)
-: frame (frame), fonts (fonts), buffer (pixels (size.getWidth ()), pixels (size.getHeight ()))
+: frame (frame), surface (size, fonts)
 {
 }
 
@@ -29,35 +17,23 @@ OffscreenFrame::~OffscreenFrame ()
 
 void OffscreenFrame::invalidRect (const CRect& rect)
 {
-	if (dirty.isEmpty ())
-		dirty = rect;
-	else
-		dirty.unite (rect);
-	dirty.bound (CRect (0, 0, buffer.getWidth (), buffer.getHeight ()));
+	surface.invalidate (rect);
 }
 
 bool OffscreenFrame::setSize (const CRect& newSize)
 {
-	buffer.resize (pixels (newSize.getWidth ()), pixels (newSize.getHeight ()));
-	dirty = CRect (0, 0, buffer.getWidth (), buffer.getHeight ());
+	surface.resize (newSize);
 	return true;
 }
 
 bool OffscreenFrame::render ()
 {
-	if (dirty.isEmpty ())
-		return false;
-	const CRect area = dirty;
-	dirty = CRect ();
-	SoftwareDrawContext context (buffer, fonts);
-	frame->platformDrawRect (&context, area);
-	return true;
+	return !surface.render (*frame).isEmpty ();
 }
 
 void OffscreenFrame::renderAll ()
 {
-	dirty = CRect (0, 0, buffer.getWidth (), buffer.getHeight ());
-	render ();
+	surface.renderAll (*frame);
 }
 
 bool OffscreenFrame::popupOptionMenu (COptionMenu* menu, const CPoint& where, MenuResultCallback done)

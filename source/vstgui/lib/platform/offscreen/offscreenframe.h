@@ -3,8 +3,7 @@
 #pragma once
 
 #include "../iplatformframe.h"
-#include "../software/fontregistry.h"
-#include "../software/pixelbuffer.h"
+#include "../software/softwaresurface.h"
 
 namespace VSTGUI {
 
@@ -24,8 +23,8 @@ public:
 	bool render ();
 	/** Draws everything anew. */
 	void renderAll ();
-	const PixelBuffer& getBuffer () const { return buffer; }
-	const CRect& getDirtyRect () const { return dirty; }
+	const PixelBuffer& getBuffer () const { return surface.getBuffer (); }
+	const CRect& getDirtyRect () const { return surface.getDirtyRect (); }
 
 	/** The menu shown now, or null. */
 	COptionMenu* getOpenMenu () const { return openMenu; }
@@ -41,9 +40,7 @@ private:
 	void closeMenu (int32_t index);
 
 	IPlatformFrameCallback* frame;
-	FontRegistry& fonts;
-	PixelBuffer buffer;
-	CRect dirty;
+	SoftwareSurface surface;
 	COptionMenu* openMenu {nullptr};
 	CPoint menuLocation;
 	MenuResultCallback menuDone;

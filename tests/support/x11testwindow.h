@@ -1,0 +1,65 @@
+// The test host's side of the X server: a top-level window for the editor to
+// embed in, a look at the windows and pixels below it, and synthetic input
+// through the XTEST extension, which the server treats as real devices.
+#pragma once
+
+#include <xcb/xcb.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace lumbra::test {
+
+struct Capture
+{
+	int width {0};
+	int height {0};
+	std::vector<uint32_t> pixels; // 0x00RRGGBB, rows top to bottom
+
+	uint32_t at (int x, int y) const { return pixels[static_cast<std::size_t> (y * width + x)] & 0xffffff; }
+	/** How many pixels of the rectangle differ from `rgb`. */
+	int countNot (uint32_t rgb, int left, int top, int right, int bottom) const;
+};
+
+class X11TestWindow
+{
+public:
+	/** Connects to DISPLAY and maps a top-level window of that size at the screen's origin. */
+	X11TestWindow (uint16_t width, uint16_t height);
+	~X11TestWindow ();
+	X11TestWindow (const X11TestWindow&) = delete;
+	X11TestWindow& operator= (const X11TestWindow&) = delete;
+
+	bool ok () const { return window != XCB_NONE; }
+	xcb_window_t id () const { return window; }
+	/** The parent handle a host passes to IPlugView::attached. */
+	void* parentHandle () const { return reinterpret_cast<void*> (static_cast<uintptr_t> (window)); }
+
+	std::vector<xcb_window_t> children () const;
+	/** Width and height of `w`; (0, 0) when it does not exist. */
+	std::pair<int, int> size (xcb_window_t w) const;
+	/** The pixels of `w` as the screen shows them. */
+	Capture capture (xcb_window_t w) const;
+
+	/** Pointer input at positions inside the top-level window. */
+	void moveTo (int x, int y);
+	void press (int button = 1);
+	void release (int button = 1);
+	void click (int x, int y, int button = 1);
+	void drag (int fromX, int fromY, int toX, int toY, int steps = 8);
+	/** Presses and releases the key that produces `keysym`. */
+	void tapKey (uint32_t keysym);
+
+	/** Waits until the server has handled every request so far. */
+	void sync () const;
+
+private:
+	void fake (uint8_t type, uint8_t detail, int16_t x = 0, int16_t y = 0);
+
+	xcb_connection_t* connection {nullptr};
+	xcb_window_t root {XCB_NONE};
+	xcb_window_t window {XCB_NONE};
+};
+
+} // namespace lumbra::test
