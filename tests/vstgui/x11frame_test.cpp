@@ -90,8 +90,10 @@ protected:
 		Capture shot;
 		runLoop.runUntil (
 		    [&] {
+			    // Both corners: a window that just grew shows its new part unpainted for a while.
 			    shot = host->capture (child ());
-			    return shot.width > 0 && shot.at (2, 2) == kBackground;
+			    return shot.width > 2 && shot.at (1, 1) == kBackground &&
+			           shot.at (shot.width - 2, shot.height - 2) == kBackground;
 		    },
 		    3s);
 		return shot;
