@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
-# The whole test run: installs what it needs, then builds and tests the Linux
+# The whole test run: installs what it needs, checks that every include names
+# only its own layer or those below, then builds and tests the Linux
 # bundle, the same again under AddressSanitizer and UBSan, runs the benchmark
 # suite briefly as a smoke test, and builds and tests the Windows bundle under wine.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 scripts/install-deps.sh
+
+echo "== include layers"
+scripts/check-include-layers.py
 
 jobs="$(nproc)"
 for preset in default asan; do

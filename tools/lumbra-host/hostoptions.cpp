@@ -5,7 +5,6 @@
 #include <cstdlib>
 
 namespace lumbrahost {
-namespace {
 
 bool parseNumber (const std::string& text, double& value)
 {
@@ -14,10 +13,12 @@ bool parseNumber (const std::string& text, double& value)
 	char* end = nullptr;
 	errno = 0;
 	value = std::strtod (text.c_str (), &end);
-	return errno == 0 && end && *end == 0 && std::isfinite (value);
+	if (errno != 0 || end == text.c_str ())
+		return false;
+	while (*end == ' ')
+		++end;
+	return *end == 0 && std::isfinite (value);
 }
-
-} // namespace
 
 const char* usageText ()
 {
@@ -30,6 +31,7 @@ const char* usageText ()
 	       "  --sample-rate HZ     sample rate (default 48000)\n"
 	       "  --block-size N       samples per processing block (default 512)\n"
 	       "  --events             list every output event: sample, channel, kind, data bytes\n"
+	       "  --plot FILE.png      draw the target controller's values in and out, and the notes\n"
 	       "  --help               show this text\n";
 }
 
@@ -76,6 +78,12 @@ std::string parseOptions (const std::vector<std::string>& args, HostOptions& opt
 			if (!takeValue () || value.empty ())
 				return "--bundle needs a path";
 			options.bundle = value;
+		}
+		else if (name == "--plot")
+		{
+			if (!takeValue () || value.empty ())
+				return "--plot needs a PNG file name";
+			options.plot = value;
 		}
 		else if (name == "--sample-rate")
 		{

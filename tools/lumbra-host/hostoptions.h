@@ -12,6 +12,7 @@ struct HostOptions
 	std::string bundle;
 	std::string input;
 	std::string output;
+	std::string plot; ///< a PNG file to draw the run into; empty for none
 	double sampleRate = 48000.0;
 	int blockSize = 512;
 	bool listEvents = false;
@@ -24,5 +25,8 @@ struct HostOptions
 std::string parseOptions (const std::vector<std::string>& args, HostOptions& options);
 
 const char* usageText ();
+
+/** A finite decimal number as a user types it, spaces around it allowed. */
+bool parseNumber (const std::string& text, double& value);
 
 } // namespace lumbrahost

@@ -3,6 +3,7 @@
 #include "hostoptions.h"
 #include "midirun.h"
 #include "pluginhost.h"
+#include "runplotdata.h"
 #include "runsummary.h"
 #include "smf.h"
 
@@ -16,6 +17,12 @@ using namespace lumbrahost;
 namespace {
 
 constexpr double kLongestRunSeconds = 6 * 3600.0;
+
+std::string fileName (const std::string& path)
+{
+	const auto slash = path.find_last_of ("/\\");
+	return slash == std::string::npos ? path : path.substr (slash + 1);
+}
 
 int fail (const std::string& message, int status = 1)
 {
@@ -60,8 +67,20 @@ int run (const std::vector<std::string>& args)
 
 	double target = -1;
 	const bool hasTarget = host->plainValue ("Target CC", target);
+	const int targetController = hasTarget ? static_cast<int> (std::lround (target)) : -1;
+	std::string title = fileName (options.input) + " through " + host->name ();
+	for (const std::string& setting : host->settings ())
+		title += (title.find (':') == std::string::npos ? ": " : ", ") + setting;
 	const RunResult result = runMidiFile (*host, input.file, options.sampleRate, options.blockSize);
 	host.reset ();
+
+	if (!options.plot.empty ())
+	{
+		PlotData plot = plotOfRun (input.file, result, options.sampleRate, targetController);
+		plot.title = title;
+		if (!writeRunPlot (plot, options.bundle + "/Contents/Resources/Fonts", options.plot, error))
+			return fail (error);
+	}
 
 	const std::vector<SmfEvent> events = outputFileEvents (input.file, result, options.sampleRate);
 	std::uint64_t endTick = input.file.endTick;
@@ -72,8 +91,9 @@ int run (const std::vector<std::string>& args)
 
 	if (options.listEvents)
 		printEvents (std::cout, result);
-	printSummary (std::cout, result,
-	              {options.sampleRate, options.blockSize, hasTarget ? static_cast<int> (std::lround (target)) : -1});
+	printSummary (std::cout, result, {options.sampleRate, options.blockSize, targetController});
+	if (!options.plot.empty ())
+		std::cout << "plot: " << options.plot << "\n";
 	return 0;
 }
 

@@ -1,10 +1,13 @@
 #include "pluginhost.h"
 
+#include "hostoptions.h"
+
 #include "public.sdk/source/common/memorystream.h"
 #include "public.sdk/source/vst/hosting/hostclasses.h"
 
 #include "pluginterfaces/vst/ivstaudioprocessor.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace lumbrahost {
@@ -72,6 +75,7 @@ std::string PluginHost::bringUp ()
 		if (factory->getClassInfo (i, &info) == kResultOk && std::strcmp (info.category, kVstAudioEffectClass) == 0)
 		{
 			std::memcpy (processorClass, info.cid, sizeof (TUID));
+			className = info.name;
 			found = true;
 		}
 	}
@@ -185,6 +189,25 @@ std::vector<std::string> PluginHost::settableTitles () const
 	return titles;
 }
 
+std::vector<std::string> PluginHost::settings () const
+{
+	std::vector<std::string> out;
+	for (int32 i = 0; i < controller->getParameterCount (); ++i)
+	{
+		ParameterInfo info {};
+		String128 text {};
+		if (controller->getParameterInfo (i, info) != kResultOk ||
+		    (info.flags & (ParameterInfo::kIsHidden | ParameterInfo::kIsReadOnly)) ||
+		    controller->getParamStringByValue (info.id, controller->getParamNormalized (info.id), text) != kResultOk)
+			continue;
+		std::string setting = narrow (info.title) + " " + narrow (text);
+		if (info.units[0])
+			setting += " " + narrow (info.units);
+		out.push_back (setting);
+	}
+	return out;
+}
+
 std::string PluginHost::setParameter (const std::string& title, const std::string& text)
 {
 	ParameterInfo info {};
@@ -197,13 +220,31 @@ std::string PluginHost::setParameter (const std::string& title, const std::strin
 	}
 	if (info.flags & ParameterInfo::kIsReadOnly)
 		return "parameter '" + title + "' is read-only";
+	// The plug-in's text conversion limits and rounds what it is given; a host that
+	// let it would run a value other than the one asked for, without a word.
+	const ParameterRange range = rangeOf (info);
+	const std::string which = " of parameter '" + title + "' (" + range.describe () + ")";
 	std::basic_string<TChar> typed (text.begin (), text.end ());
 	ParamValue value = 0;
 	if (controller->getParamValueByString (info.id, typed.data (), value) != kResultOk)
-		return "'" + text + "' is not a value of parameter '" + title + "'";
+		return "'" + text + "' is not a value" + which;
+	if (double plain = 0; parseNumber (text, plain))
+	{
+		if (!range.contains (plain))
+			return "'" + text + "' is outside the range" + which;
+		if (!range.onGrid (plain))
+			return "'" + text + "' is off the grid" + which;
+	}
 	controller->setParamNormalized (info.id, value);
 	pending.push_back ({info.id, value});
 	return {};
+}
+
+ParameterRange PluginHost::rangeOf (const ParameterInfo& info) const
+{
+	const double atZero = controller->normalizedParamToPlain (info.id, 0.0);
+	const double atOne = controller->normalizedParamToPlain (info.id, 1.0);
+	return {std::min (atZero, atOne), std::max (atZero, atOne), info.stepCount, narrow (info.units)};
 }
 
 bool PluginHost::plainValue (const std::string& title, double& value) const

@@ -6,6 +6,7 @@
 
 #include "hostkit/pluginmodule.h"
 #include "hostkit/processbuffers.h"
+#include "parameterrange.h"
 
 #include "public.sdk/source/vst/hosting/hostclasses.h"
 
@@ -35,8 +36,15 @@ public:
 
 	/** Sets a parameter by title from the text a user would type, as a host does: on the
 	    controller, and for the processor as a change at the start of the first block.
-	    An empty string on success, else the reason. */
+	    A number outside the parameter's range or off its grid is refused like text that
+	    is no value at all. An empty string on success, else the reason. */
 	std::string setParameter (const std::string& title, const std::string& text);
+
+	/** Each settable parameter as "Title value units", in the plug-in's own words. */
+	std::vector<std::string> settings () const;
+
+	/** The processor class's name. */
+	const std::string& name () const { return className; }
 
 	/** A parameter's current value in the plug-in's own plain terms, if it has one by that title. */
 	bool plainValue (const std::string& title, double& value) const;
@@ -55,9 +63,11 @@ private:
 	/** Creates, initialises and connects both halves; an empty string on success. */
 	std::string bringUp ();
 	bool findParameter (const std::string& title, Steinberg::Vst::ParameterInfo& info) const;
+	ParameterRange rangeOf (const Steinberg::Vst::ParameterInfo& info) const;
 	void shutDown ();
 
 	std::unique_ptr<hostkit::PluginModule> module;
+	std::string className;
 	// The SDK's host application counts no references; the host owns it outright.
 	std::unique_ptr<Steinberg::Vst::HostApplication> hostContext;
 	Steinberg::IPtr<Steinberg::Vst::IComponent> component;

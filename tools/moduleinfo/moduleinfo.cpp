@@ -1,38 +1,23 @@
 // Writes Contents/Resources/moduleinfo.json for a built bundle, from what the
 // module's own factory reports, so that hosts can list the classes without
-// loading the module.
+// loading the module and see there what loading it would show them.
 #include "hostkit/pluginmodule.h"
 
 #include "pluginterfaces/base/funknown.h"
 
-#include <cstdio>
+#include <nlohmann/json.hpp>
+
+#include <exception>
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 
 using namespace Steinberg;
+using Json = nlohmann::ordered_json;
 
 namespace {
-
-std::string quoted (const std::string& text)
-{
-	std::string out = "\"";
-	for (unsigned char c : text)
-	{
-		if (c == '"' || c == '\\')
-			out += '\\', out += static_cast<char> (c);
-		else if (c < 0x20)
-		{
-			char escape[8];
-			std::snprintf (escape, sizeof escape, "\\u%04x", c);
-			out += escape;
-		}
-		else
-			out += static_cast<char> (c);
-	}
-	return out + "\"";
-}
 
 std::string classId (const TUID cid)
 {
@@ -41,86 +26,81 @@ std::string classId (const TUID cid)
 	return text;
 }
 
-std::string subCategoryList (const std::string& joined)
+Json subCategoryList (const std::string& joined)
 {
-	std::string out = "[";
+	Json list = Json::array ();
 	std::istringstream parts (joined);
 	std::string part;
-	bool first = true;
 	while (std::getline (parts, part, '|'))
-	{
-		if (part.empty ())
-			continue;
-		out += (first ? "" : ", ") + quoted (part);
-		first = false;
-	}
-	return out + "]";
+		if (!part.empty ())
+			list.push_back (part);
+	return list;
 }
 
 std::string bundleName (std::string bundle)
 {
-	while (!bundle.empty () && bundle.back () == '/')
+	while (!bundle.empty () && (bundle.back () == '/' || bundle.back () == '\\'))
 		bundle.pop_back ();
-	const auto slash = bundle.find_last_of ('/');
+	const auto slash = bundle.find_last_of ("/\\");
 	std::string name = slash == std::string::npos ? bundle : bundle.substr (slash + 1);
 	const auto dot = name.rfind ('.');
 	return dot == std::string::npos ? name : name.substr (0, dot);
 }
 
-std::string describe (IPluginFactory& factory, const std::string& name)
+Json describeClass (const PClassInfo2& c, const std::string& factoryVendor)
+{
+	Json entry;
+	entry["CID"] = classId (c.cid);
+	entry["Category"] = c.category;
+	entry["Name"] = c.name;
+	// A class without a vendor of its own is shown with the factory's, as hosts do on loading.
+	entry["Vendor"] = c.vendor[0] ? std::string (c.vendor) : factoryVendor;
+	entry["Version"] = c.version;
+	entry["SDKVersion"] = c.sdkVersion;
+	entry["Sub Categories"] = subCategoryList (c.subCategories);
+	entry["Class Flags"] = c.classFlags;
+	entry["Cardinality"] = c.cardinality;
+	entry["Snapshots"] = Json::array ();
+	return entry;
+}
+
+Json describe (IPluginFactory& factory, const std::string& name)
 {
 	PFactoryInfo info;
-	factory.getFactoryInfo (&info);
+	if (factory.getFactoryInfo (&info) != kResultOk)
+		throw std::runtime_error ("the factory gives no factory information");
 	FUnknownPtr<IPluginFactory2> factory2 (&factory);
+	if (!factory2)
+		throw std::runtime_error ("the factory does not describe its classes' versions (no IPluginFactory2)");
 
-	std::ostringstream json;
-	std::string version;
-	std::ostringstream classes;
+	Json classes = Json::array ();
 	for (int32 i = 0; i < factory.countClasses (); ++i)
 	{
 		PClassInfo2 c;
-		if (!factory2 || factory2->getClassInfo2 (i, &c) != kResultOk)
-			continue;
-		if (version.empty ())
-			version = c.version;
-		classes << (i ? ",\n" : "") << "    {\n"
-		        << "      \"CID\": " << quoted (classId (c.cid)) << ",\n"
-		        << "      \"Category\": " << quoted (c.category) << ",\n"
-		        << "      \"Name\": " << quoted (c.name) << ",\n"
-		        << "      \"Vendor\": " << quoted (c.vendor) << ",\n"
-		        << "      \"Version\": " << quoted (c.version) << ",\n"
-		        << "      \"SDKVersion\": " << quoted (c.sdkVersion) << ",\n"
-		        << "      \"Sub Categories\": " << subCategoryList (c.subCategories) << ",\n"
-		        << "      \"Class Flags\": " << c.classFlags << ",\n"
-		        << "      \"Cardinality\": " << c.cardinality << ",\n"
-		        << "      \"Snapshots\": []\n"
-		        << "    }";
+		if (factory2->getClassInfo2 (i, &c) != kResultOk)
+			throw std::runtime_error ("the factory gives no information on class " + std::to_string (i));
+		classes.push_back (describeClass (c, info.vendor));
 	}
-	auto flag = [&] (int32 bit) { return (info.flags & bit) ? "true" : "false"; };
-	json << "{\n"
-	     << "  \"Name\": " << quoted (name) << ",\n"
-	     << "  \"Version\": " << quoted (version) << ",\n"
-	     << "  \"Factory Info\": {\n"
-	     << "    \"Vendor\": " << quoted (info.vendor) << ",\n"
-	     << "    \"URL\": " << quoted (info.url) << ",\n"
-	     << "    \"E-Mail\": " << quoted (info.email) << ",\n"
-	     << "    \"Flags\": {\n"
-	     << "      \"Unicode\": " << flag (PFactoryInfo::kUnicode) << ",\n"
-	     << "      \"Classes Discardable\": " << flag (PFactoryInfo::kClassesDiscardable) << ",\n"
-	     << "      \"Component Non Discardable\": " << flag (PFactoryInfo::kComponentNonDiscardable) << "\n"
-	     << "    }\n"
-	     << "  },\n"
-	     << "  \"Compatibility\": [],\n"
-	     << "  \"Classes\": [\n"
-	     << classes.str () << "\n"
-	     << "  ]\n"
-	     << "}\n";
-	return json.str ();
+	if (classes.empty ())
+		throw std::runtime_error ("the factory offers no class");
+
+	Json json;
+	json["Name"] = name;
+	// The module's version is its first class's.
+	json["Version"] = classes[0]["Version"];
+	json["Factory Info"]["Vendor"] = info.vendor;
+	json["Factory Info"]["URL"] = info.url;
+	json["Factory Info"]["E-Mail"] = info.email;
+	Json& flags = json["Factory Info"]["Flags"];
+	flags["Unicode"] = (info.flags & PFactoryInfo::kUnicode) != 0;
+	flags["Classes Discardable"] = (info.flags & PFactoryInfo::kClassesDiscardable) != 0;
+	flags["Component Non Discardable"] = (info.flags & PFactoryInfo::kComponentNonDiscardable) != 0;
+	json["Compatibility"] = Json::array ();
+	json["Classes"] = std::move (classes);
+	return json;
 }
 
-} // namespace
-
-int main (int argc, char** argv)
+int run (int argc, char** argv)
 {
 	if (argc < 2 || argc > 3)
 	{
@@ -136,12 +116,28 @@ int main (int argc, char** argv)
 		std::cerr << "lumbra-moduleinfo: " << error << "\n";
 		return 1;
 	}
-	const std::string json = describe (*module->factory (), bundleName (bundle));
+	// Text that is not UTF-8 stops the dump: a host could not read it.
+	const std::string json = describe (*module->factory (), bundleName (bundle)).dump (2) + "\n";
 	std::ofstream file (output, std::ios::binary);
-	if (!(file << json))
+	if (!(file << json) || !file.flush ())
 	{
 		std::cerr << "lumbra-moduleinfo: cannot write " << output << "\n";
 		return 1;
 	}
 	return 0;
+}
+
+} // namespace
+
+int main (int argc, char** argv)
+{
+	try
+	{
+		return run (argc, argv);
+	}
+	catch (const std::exception& e)
+	{
+		std::cerr << "lumbra-moduleinfo: " << e.what () << "\n";
+		return 1;
+	}
 }

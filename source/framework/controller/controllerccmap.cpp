@@ -4,7 +4,6 @@
 #include "source/framework/controller/controllerbase.h"
 
 #include "source/framework/protocol/capacities.h"
-#include "source/framework/protocol/littleendian.h"
 
 #include "pluginterfaces/vst/ivstmessage.h"
 
@@ -43,14 +42,7 @@ bool ControllerBase::sendCcMap ()
 		if (count == 0)
 			return false;
 		unsigned char bytes[kMaxCcMapRows * kCcMapRowBytes];
-		for (std::size_t i = 0; i < count; ++i)
-		{
-			unsigned char* b = bytes + i * kCcMapRowBytes;
-			le::storeU32 (b, rows[i].paramId);
-			b[4] = rows[i].channel;
-			b[5] = 0;
-			le::storeU16 (b + 6, rows[i].controller);
-		}
+		encodeCcMapRows (rows, count, bytes);
 
 		IPtr<IMessage> message = owned (allocateMessage ());
 		if (!message)

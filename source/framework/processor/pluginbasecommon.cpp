@@ -2,24 +2,13 @@
 
 #include "source/framework/protocol/statestream.h"
 
-#include "source/platform/thread_yield.h"
-
-#include "pluginterfaces/vst/ivstmessage.h"
-
 #include <cmath>
-#include <cstring>
 #include <new>
 
 namespace zek {
 
 using namespace Steinberg;
 using namespace Steinberg::Vst;
-
-namespace {
-
-constexpr int kStageAttempts = 16;
-
-} // namespace
 
 tresult PLUGIN_API PluginBaseCommon::initialize (FUnknown* context)
 {
@@ -106,59 +95,6 @@ void PluginBaseCommon::redispatchAll (IParamDispatcher& dispatcher) noexcept
 			case ParamDelivery::Trigger: break;
 		}
 	}
-}
-
-bool PluginBaseCommon::stageCcMap (const CcMapRow* rows, std::size_t n) noexcept
-{
-	for (int attempt = 0; attempt < kStageAttempts; ++attempt)
-	{
-		if (pipeline.ccMap ().stageCcMap (rows, n))
-			return true;
-		platform::yieldThread ();
-	}
-	return false;
-}
-
-tresult PluginBaseCommon::receiveCcMap (IMessage& message) noexcept
-{
-	IAttributeList* attributes = message.getAttributes ();
-	if (!attributes)
-		return kResultFalse;
-	const void* data = nullptr;
-	uint32 size = 0;
-	if (attributes->getBinary (kCcMapRowsAttribute, data, size) != kResultOk || !data)
-		return kResultFalse;
-
-	// The rows arrive as little-endian bytes; whole rows only, at most a full map.
-	CcMapRow rows[kMaxCcMapRows];
-	std::size_t n = size / sizeof (CcMapRow);
-	if (n > kMaxCcMapRows)
-		n = kMaxCcMapRows;
-	const auto* bytes = static_cast<const unsigned char*> (data);
-	for (std::size_t i = 0; i < n; ++i)
-	{
-		const unsigned char* b = bytes + i * sizeof (CcMapRow);
-		rows[i].paramId = static_cast<uint32> (b[0]) | static_cast<uint32> (b[1]) << 8 |
-		                  static_cast<uint32> (b[2]) << 16 | static_cast<uint32> (b[3]) << 24;
-		rows[i].channel = b[4];
-		rows[i].reserved = b[5];
-		rows[i].controller = static_cast<std::uint16_t> (b[6] | b[7] << 8);
-	}
-	return stageCcMap (rows, n) ? kResultOk : kResultFalse;
-}
-
-tresult PLUGIN_API PluginBaseCommon::notify (IMessage* message)
-{
-	if (message)
-	{
-		const FIDString id = message->getMessageID ();
-		if (id && std::strcmp (id, kCcMapMessageId) == 0)
-			return receiveCcMap (*message);
-		// The SDK's text-message handling reads the attributes without checking for them.
-		if (!message->getAttributes ())
-			return kResultFalse;
-	}
-	return AudioEffect::notify (message);
 }
 
 } // namespace zek

@@ -1,0 +1,103 @@
+#!/usr/bin/env python3
+"""Checks that every #include in source/ and tools/ names only its own layer or
+the layers below it, and prints each one that does not as file:line.
+
+Usage: scripts/check-include-layers.py [--root DIR]   (exit status 1 on a finding)
+"""
+
+import argparse
+import pathlib
+import re
+import sys
+
+INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
+SOURCE_SUFFIXES = {".h", ".hpp", ".cpp", ".mm"}
+
+# Where a name that is not a path from the repository root leads.
+SDK_PREFIXES = ("pluginterfaces/", "public.sdk/", "base/")
+ROOTED_PREFIXES = {"vstgui/": "source/vstgui/", "hostkit/": "tools/hostkit/"}
+SDK = "SDK"
+
+# Layer of a file: the longest matching folder. For each, what it may name:
+# folders of the repository, or SDK for the packaged SDK's headers.
+LAYERS = {
+    "source/sdk/": ("source/sdk/", SDK),
+    "source/platform/": ("source/platform/",),
+    "source/vstgui/": ("source/vstgui/", "source/platform/"),
+    "source/framework/protocol/": ("source/framework/protocol/", "source/sdk/", SDK),
+    "source/framework/processor/": ("source/framework/processor/", "source/framework/protocol/",
+                                    "source/sdk/", "source/platform/", SDK),
+    "source/framework/controller/": ("source/framework/controller/", "source/framework/protocol/",
+                                     "source/sdk/", SDK),
+    "source/framework/gui/": ("source/framework/gui/", "source/framework/controller/",
+                              "source/framework/protocol/", "source/vstgui/", "source/platform/",
+                              "source/sdk/", SDK),
+    "source/plugin/": ("source/", SDK),
+    # Tools load a built bundle through its exported functions, like any host.
+    "tools/": ("tools/", SDK),
+    # The gallery shows the toolkit's views, so it links them.
+    "tools/gallery/": ("tools/", "source/framework/gui/", "source/vstgui/", SDK),
+    # The host's plot draws with the toolkit's software renderer.
+    "tools/lumbra-host/": ("tools/", "source/vstgui/", SDK),
+}
+
+
+def layer_of(relative):
+    matches = [folder for folder in LAYERS if relative.startswith(folder)]
+    return max(matches, key=len) if matches else None
+
+
+def resolve(root, including, name, quoted):
+    """The repository path an include names, SDK for the SDK's headers, or None
+    for anything else (the standard library, the system, stb)."""
+    if name.startswith(SDK_PREFIXES):
+        return SDK
+    if name.startswith("source/") or name.startswith("tools/"):
+        return name
+    for prefix, folder in ROOTED_PREFIXES.items():
+        if name.startswith(prefix):
+            return folder + name[len(prefix):]
+    if quoted:
+        beside = (root / including).parent / name
+        if beside.is_file():
+            return beside.resolve().relative_to(root.resolve()).as_posix ()
+    return None
+
+
+def check(root):
+    findings = []
+    for top in ("source", "tools"):
+        for path in sorted((root / top).rglob("*")):
+            if path.suffix not in SOURCE_SUFFIXES or not path.is_file():
+                continue
+            relative = path.relative_to(root).as_posix()
+            layer = layer_of(relative)
+            if layer is None:
+                continue
+            allowed = LAYERS[layer]
+            for number, line in enumerate(path.read_text(errors="replace").splitlines(), 1):
+                match = INCLUDE.match(line)
+                if not match:
+                    continue
+                target = resolve(root, relative, match.group(2), match.group(1) == '"')
+                if target is None or target == SDK and SDK in allowed:
+                    continue
+                if target != SDK and any(target.startswith(folder) for folder in allowed if folder != SDK):
+                    continue
+                named = "an SDK header" if target == SDK else target
+                findings.append(f"{relative}:{number}: {layer} may not include {named}: {line.strip()}")
+    return findings
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--root", type=pathlib.Path,
+                        default=pathlib.Path(__file__).resolve().parent.parent)
+    findings = check(parser.parse_args().root)
+    for finding in findings:
+        print(finding)
+    return 1 if findings else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,320 @@
+#include "source/framework/processor/eventpipeline.h"
+#include "source/framework/protocol/hiddenparams.h"
+#include "framework/support/testdescriptors.h"
+
+#include "hostkit/processbuffers.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using namespace zek;
+using namespace Steinberg;
+using namespace Steinberg::Vst;
+
+namespace {
+
+/** Logs every dispatch, with the pipeline's change position at the time. */
+class RecordingDispatcher : public IParamDispatcher
+{
+public:
+	explicit RecordingDispatcher (const EventPipeline& pipeline) : pipeline (pipeline) {}
+
+	void paramChanged (std::uint32_t id, double v, std::int32_t at) noexcept override { note ("param", id, v, at); }
+	void resettingParamChanged (std::uint32_t id, double v, std::int32_t at) noexcept override { note ("reset", id, v, at); }
+	void triggerFired (std::uint32_t id, std::int32_t at) noexcept override { note ("trigger", id, 0, at); }
+	void blockParamChanged (std::uint32_t id, double v) noexcept override { note ("block", id, v, -9); }
+
+	std::vector<std::string> log;
+
+private:
+	void note (const char* what, std::uint32_t id, double v, std::int32_t at)
+	{
+		std::ostringstream s;
+		s << what << " " << id << "=" << v << "@" << at << " now " << pipeline.currentChangeOffset ();
+		log.push_back (s.str ());
+	}
+	const EventPipeline& pipeline;
+};
+
+enum : std::uint32_t
+{
+	kSampleId = 1,
+	kBlockId = 2,
+	kTriggerId = 3,
+	kResetId = 4,
+};
+
+ParamDescriptor testParam (std::uint32_t id, ParamDelivery delivery)
+{
+	ParamDescriptor d = zektest::kTestDescriptors[1];
+	d.id = id;
+	d.kind = ParamKind::Continuous;
+	d.delivery = delivery;
+	d.defaultValue = 0;
+	return d;
+}
+
+std::string describe (const MidiEvent& e)
+{
+	std::ostringstream s;
+	s << "ev" << int (e.type) << " ch" << int (e.channel) << " " << e.data1 << "/" << e.data2 << "@" << e.sampleOffset;
+	return s.str ();
+}
+
+class Pipeline : public ::testing::Test
+{
+protected:
+	Pipeline ()
+	{
+		registry.acceptsParams = registry.acceptsResettingParams = registry.acceptsTriggers = true;
+		const ParamDescriptor table[] = {testParam (kSampleId, ParamDelivery::SampleAccurate),
+		                                 testParam (kBlockId, ParamDelivery::PerBlock),
+		                                 testParam (kTriggerId, ParamDelivery::Trigger),
+		                                 testParam (kResetId, ParamDelivery::Resetting)};
+		registry.registerDescriptors (table, 4);
+	}
+
+	/** Starts a block of `numSamples`; inputs are added after this. */
+	void begin (std::int32_t numSamples) { block.prepare (numSamples); }
+	void add (Event e) { block.inputEvents.addEvent (e); }
+	void change (ParamID id, std::int32_t at, double value) { block.inputChanges.add (id, at, value); }
+
+	/** Gathers the block, reads every event, finishes it; dispatches and events in the order they came. */
+	std::vector<std::string> readAll ()
+	{
+		pipeline->gatherBlock (block.data, registry, dispatcher);
+		MidiEvent e {};
+		while (pipeline->nextEvent (e))
+			dispatcher.log.push_back (describe (e));
+		pipeline->finishBlock (block.data);
+		return std::move (dispatcher.log);
+	}
+
+	std::unique_ptr<EventPipeline> pipeline = std::make_unique<EventPipeline> ();
+	ParamRegistry registry;
+	RecordingDispatcher dispatcher {*pipeline};
+	hostkit::ProcessBlock block {512};
+};
+
+} // namespace
+
+TEST_F (Pipeline, OrdersByPositionThenParameterBorneMidiThenListOrder)
+{
+	begin (512);
+	add (hostkit::noteOn (20, 0, 60, 1.0f));
+	add (hostkit::noteOn (10, 0, 61, 1.0f));
+	add (hostkit::noteOn (10, 0, 62, 1.0f));
+	change (thruParamId (7, 2), 10, 1.0);
+	EXPECT_EQ (readAll (), (std::vector<std::string> {"ev3 ch2 7/127@10", "ev1 ch0 61/127@10", "ev1 ch0 62/127@10",
+	                                                  "ev1 ch0 60/127@20"}));
+}
+
+TEST_F (Pipeline, AppliesChangesBeforeTheEventAtOrAfterTheirPosition)
+{
+	begin (512);
+	add (hostkit::noteOn (10, 0, 60, 1.0f));
+	add (hostkit::noteOn (300, 0, 61, 1.0f));
+	change (kSampleId, 10, 0.25);
+	change (kResetId, 200, 0.5);
+	change (kSampleId, 400, 0.75);
+	change (kTriggerId, 5, 0.9);
+	EXPECT_EQ (readAll (), (std::vector<std::string> {
+	                           "trigger 3=0@5 now 5",
+	                           "param 1=0.25@10 now 10",
+	                           "ev1 ch0 60/127@10",
+	                           "reset 4=0.5@200 now 200",
+	                           "ev1 ch0 61/127@300",
+	                           "param 1=0.75@400 now 400", // after the last event, before the block ends
+	                       }));
+}
+
+TEST_F (Pipeline, PerBlockParametersApplyTheirLatestPointOnceBeforeAnyEvent)
+{
+	begin (512);
+	add (hostkit::noteOn (0, 0, 60, 1.0f));
+	change (kBlockId, 10, 0.1);
+	change (kBlockId, 40, 0.2);
+	change (kBlockId, 40, 0.3);
+	change (kBlockId, 20, 0.9);
+	EXPECT_EQ (readAll (), (std::vector<std::string> {"block 2=0.3@-9 now -1", "ev1 ch0 60/127@0"}));
+}
+
+TEST_F (Pipeline, TriggersFireOnRisingEdgesAcrossBlocks)
+{
+	begin (512);
+	for (double v : {0.2, 0.7, 0.9, 0.3, 0.8})
+		change (kTriggerId, 0, v);
+	EXPECT_EQ (readAll ().size (), 2u);
+
+	begin (512);
+	change (kTriggerId, 0, 0.95); // previous value 0.8 carries over: no edge
+	change (kTriggerId, 1, 0.5);
+	change (kTriggerId, 2, 0.5);
+	EXPECT_TRUE (readAll ().empty ());
+}
+
+TEST_F (Pipeline, ClampsPointsIntoTheBlockAndValuesIntoRange)
+{
+	begin (512);
+	change (thruParamId (11, 0), 5000, 10.0 / 127.0);
+	change (kSampleId, -3, 7.0);
+	change (thruParamId (129, 15), 0, -0.1);
+	change (thruParamId (128, 0), 1, 0.999);
+	EXPECT_EQ (readAll (), (std::vector<std::string> {"param 1=1@0 now 0", "ev6 ch15 0/0@0", "ev5 ch0 127/0@1",
+	                                                  "ev3 ch0 11/10@511"}));
+}
+
+TEST_F (Pipeline, HostEventsOutsideTheBlockAreHeldInsideIt)
+{
+	begin (64);
+	add (hostkit::noteOn (-7, 0, 60, 1.0f));
+	add (hostkit::noteOn (900, 0, 61, 1.0f));
+	EXPECT_EQ (readAll (), (std::vector<std::string> {"ev1 ch0 60/127@0", "ev1 ch0 61/127@63"}));
+}
+
+TEST_F (Pipeline, SkipsWhatItCannotCarry)
+{
+	begin (512);
+	Event legacy {};
+	legacy.type = Event::kLegacyMIDICCOutEvent;
+	add (legacy);
+	Event data {};
+	data.type = Event::kDataEvent;
+	add (data);
+	add (hostkit::noteOn (0, 16, 60, 1.0f));  // channel 17
+	add (hostkit::noteOn (0, -1, 60, 1.0f));  // negative channel
+	change (0x10005, 0, 1.0);                  // catch ID with no map row
+	change (999, 0, 1.0);                      // not registered
+	add (hostkit::noteOff (3, 15, 64, 0.5f));
+	EXPECT_EQ (readAll (), (std::vector<std::string> {"ev0 ch15 64/64@3"}));
+}
+
+TEST_F (Pipeline, KeepsTheLastPlacesForNoteOffsAndAllOffControllers)
+{
+	begin (4096);
+	for (int i = 0; i < 1000; ++i)
+		add (hostkit::noteOn (i, 0, 60, 1.0f)); // the last 8 find the list nearly full
+	add (hostkit::noteOff (1000, 0, 61, 0.0f));
+	for (int i = 0; i < 20; ++i)
+		add (hostkit::noteOff (1001, 0, 60, 0.0f));
+	change (thruParamId (123, 0), 1002, 0.0);
+	change (thruParamId (7, 0), 1002, 0.0);
+	for (int i = 0; i < 16; ++i)
+		change (thruParamId (120, static_cast<std::uint8_t> (i)), 1003, 0.0); // only ten fit
+	const auto seen = readAll ();
+	ASSERT_EQ (seen.size (), 1024u);
+	EXPECT_EQ (std::count (seen.begin (), seen.end (), "ev1 ch0 60/127@991"), 1);
+	EXPECT_EQ (std::count (seen.begin (), seen.end (), "ev1 ch0 60/127@992"), 0);
+	EXPECT_EQ (std::count (seen.begin (), seen.end (), "ev0 ch0 61/0@1000"), 1);
+	EXPECT_EQ (std::count (seen.begin (), seen.end (), "ev3 ch9 120/0@1003"), 1);
+	EXPECT_EQ (std::count (seen.begin (), seen.end (), "ev3 ch10 120/0@1003"), 0);
+	EXPECT_EQ (std::count (seen.begin (), seen.end (), "ev3 ch0 123/0@1002"), 1);
+	EXPECT_EQ (std::count (seen.begin (), seen.end (), "ev3 ch0 7/0@1002"), 0);
+}
+
+TEST_F (Pipeline, ReadsAtMostTheBlockBudgetOfPoints)
+{
+	begin (512);
+	for (int i = 0; i < 3000; ++i)
+		change (thruParamId (1, 0), 0, 0.5);
+	for (int i = 0; i < 3000; ++i)
+		change (kSampleId, 1, 0.5);
+	const auto seen = readAll ();
+	// 992 of the first queue's 3000 points fit as events (the rest of the list is kept
+	// back); 1096 points are left for the second queue, of which 512 changes are held.
+	EXPECT_EQ (std::count_if (seen.begin (), seen.end (), [] (const std::string& s) { return s[0] == 'e'; }), 992);
+	EXPECT_EQ (std::count_if (seen.begin (), seen.end (), [] (const std::string& s) { return s[0] == 'p'; }), 512);
+}
+
+TEST_F (Pipeline, EmitLimitsEventsToTheBlockAndToMidiRanges)
+{
+	begin (100);
+	pipeline->gatherBlock (block.data, registry, dispatcher);
+	pipeline->emit ({250, 20, MidiEventType::ControlChange, 300, 200, 0, 0});
+	pipeline->emit ({-4, 0, MidiEventType::PitchBend, 20000, 5, 0, 0});
+	pipeline->emit ({0, 0, static_cast<MidiEventType> (7), 1, 1, 0, 0});
+	pipeline->emit ({1, 3, MidiEventType::ProgramChange, 5, 9, 0, 0});
+	pipeline->finishBlock (block.data);
+	const auto& out = block.outputEvents.all ();
+	ASSERT_EQ (out.size (), 3u);
+	EXPECT_EQ (out[0].sampleOffset, 0);
+	EXPECT_EQ (out[0].midiCCOut.controlNumber, 129);
+	EXPECT_EQ (out[0].midiCCOut.value, 0x7F);
+	EXPECT_EQ (out[0].midiCCOut.value2, 0x7F);
+	EXPECT_EQ (out[1].midiCCOut.controlNumber, 130);
+	EXPECT_EQ (out[1].midiCCOut.value, 5);
+	EXPECT_EQ (out[2].sampleOffset, 99);
+	EXPECT_EQ (out[2].midiCCOut.channel, 15);
+	EXPECT_EQ (out[2].midiCCOut.controlNumber, 127);
+	EXPECT_EQ (out[2].midiCCOut.value, 127);
+}
+
+TEST_F (Pipeline, ConvertsNotesBothWays)
+{
+	begin (100);
+	Event pressure {};
+	pressure.type = Event::kPolyPressureEvent;
+	pressure.polyPressure = {2, 64, 0.5f, 7};
+	add (pressure);
+	add (hostkit::noteOn (1, 9, 36, 0.3f));
+	pipeline->gatherBlock (block.data, registry, dispatcher);
+	MidiEvent e {};
+	while (pipeline->nextEvent (e))
+		pipeline->emit (e);
+	pipeline->finishBlock (block.data);
+	const auto& out = block.outputEvents.all ();
+	ASSERT_EQ (out.size (), 2u);
+	EXPECT_EQ (out[0].type, Event::kPolyPressureEvent);
+	EXPECT_EQ (out[0].polyPressure.pitch, 64);
+	EXPECT_FLOAT_EQ (out[0].polyPressure.pressure, 64 / 127.0f); // q(0.5) = 64
+	EXPECT_EQ (out[0].polyPressure.noteId, -1);
+	EXPECT_EQ (out[1].type, Event::kNoteOnEvent);
+	EXPECT_EQ (out[1].noteOn.channel, 9);
+	EXPECT_FLOAT_EQ (out[1].noteOn.velocity, 38 / 127.0f); // 0.3 * 127 = 38.1
+	EXPECT_EQ (out[1].noteOn.length, 0);
+}
+
+TEST_F (Pipeline, OutputKeepsEmissionOrderAtEqualPositions)
+{
+	begin (100);
+	pipeline->gatherBlock (block.data, registry, dispatcher);
+	pipeline->emit ({50, 0, MidiEventType::ControlChange, 1, 1, 0, 0});
+	pipeline->emit ({10, 0, MidiEventType::ControlChange, 2, 2, 0, 0});
+	pipeline->emit ({50, 0, MidiEventType::ControlChange, 3, 3, 0, 0});
+	pipeline->finishBlock (block.data);
+	const auto& out = block.outputEvents.all ();
+	ASSERT_EQ (out.size (), 3u);
+	EXPECT_EQ (out[0].midiCCOut.controlNumber, 2);
+	EXPECT_EQ (out[1].midiCCOut.controlNumber, 1);
+	EXPECT_EQ (out[2].midiCCOut.controlNumber, 3);
+}
+
+TEST_F (Pipeline, ParameterOnlyBlocksApplyChangesWithoutTimingOrEvents)
+{
+	begin (0);
+	add (hostkit::noteOn (0, 0, 60, 1.0f));
+	change (thruParamId (11, 0), 0, 0.5);
+	change (kSampleId, 30, 0.4);
+	change (kBlockId, 0, 0.6);
+	pipeline->parameterOnlyBlock (block.data, registry, dispatcher);
+	EXPECT_EQ (dispatcher.log, (std::vector<std::string> {"block 2=0.6@-9 now -1", "param 1=0.4@0 now -1"}));
+	EXPECT_TRUE (block.outputEvents.all ().empty ());
+}
+
+TEST_F (Pipeline, CcMapRoutesItsParametersUntilAnEmptyMapReplacesIt)
+{
+	const CcMapRow rows[] = {{500, 3, 0, 7}};
+	ASSERT_TRUE (pipeline->ccMap ().stageCcMap (rows, 1));
+	begin (64);
+	change (500, 10, 1.0);
+	EXPECT_EQ (readAll (), (std::vector<std::string> {"ev3 ch3 7/127@10"}));
+
+	ASSERT_TRUE (pipeline->ccMap ().stageCcMap (nullptr, 0));
+	begin (64);
+	change (500, 10, 1.0);
+	EXPECT_TRUE (readAll ().empty ());
+}

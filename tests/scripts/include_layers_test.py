@@ -1,0 +1,89 @@
+#!/usr/bin/env python3
+"""The include-layer check on small trees: each upward include is reported with
+its file and line, and what the layers may name passes."""
+
+import importlib.util
+import pathlib
+import sys
+import tempfile
+import unittest
+
+SCRIPT = pathlib.Path(__file__).resolve().parents[2] / "scripts" / "check-include-layers.py"
+spec = importlib.util.spec_from_file_location("check_include_layers", SCRIPT)
+layers = importlib.util.module_from_spec(spec)
+spec.loader.exec_module(layers)
+
+# Files every tree has, so that includes beside a file can be found.
+COMMON = [
+    "source/framework/controller/controllerbase.h",
+    "source/framework/processor/eventpipeline.h",
+    "source/framework/protocol/hiddenparams.h",
+    "source/framework/gui/palette.h",
+    "source/plugin/lumbraparams.h",
+    "source/vstgui/lib/cframe.h",
+    "source/platform/thread_yield.h",
+    "tools/hostkit/pluginmodule.h",
+]
+
+# (name, including file, include line, reported)
+CASES = [
+    ("processor names controller", "source/framework/processor/a.cpp",
+     '#include "source/framework/controller/controllerbase.h"', True),
+    ("processor names controller beside it", "source/framework/processor/a.cpp",
+     '#include "../controller/controllerbase.h"', True),
+    ("processor names gui", "source/framework/processor/a.h", '#include "source/framework/gui/palette.h"', True),
+    ("processor names protocol and platform", "source/framework/processor/a.cpp",
+     '#include "source/framework/protocol/hiddenparams.h"\n#include "source/platform/thread_yield.h"', False),
+    ("framework names the product", "source/framework/controller/a.cpp",
+     '#include "source/plugin/lumbraparams.h"', True),
+    ("protocol names processor", "source/framework/protocol/a.h",
+     '#include "source/framework/processor/eventpipeline.h"', True),
+    ("protocol names platform", "source/framework/protocol/a.h", '#include "source/platform/thread_yield.h"', True),
+    ("protocol names the SDK", "source/framework/protocol/a.h", '#include "pluginterfaces/base/funknown.h"', False),
+    ("controller names processor", "source/framework/controller/a.cpp",
+     '#include "source/framework/processor/eventpipeline.h"', True),
+    ("controller names gui", "source/framework/controller/a.cpp", '#include "source/framework/gui/palette.h"', True),
+    ("gui names processor", "source/framework/gui/a.cpp",
+     '#include "source/framework/processor/eventpipeline.h"', True),
+    ("gui names controller and toolkit", "source/framework/gui/a.cpp",
+     '#include "source/framework/controller/controllerbase.h"\n#include "vstgui/lib/cframe.h"', False),
+    ("vstgui names framework", "source/vstgui/lib/a.cpp", '#include "source/framework/gui/palette.h"', True),
+    ("vstgui names the SDK", "source/vstgui/lib/a.cpp", '#include "pluginterfaces/gui/iplugview.h"', True),
+    ("vstgui names the SDK in angles", "source/vstgui/lib/a.cpp", "#include <public.sdk/source/main/x.h>", True),
+    ("vstgui names itself beside it", "source/vstgui/lib/a.cpp", '#include "cframe.h"', False),
+    ("the product names everything", "source/plugin/a.cpp",
+     '#include "source/framework/gui/palette.h"\n#include "source/framework/processor/eventpipeline.h"', False),
+    ("a tool names the framework", "tools/lumbra-host/a.cpp",
+     '#include "source/framework/protocol/hiddenparams.h"', True),
+    ("a tool names the toolkit", "tools/moduleinfo/a.cpp", '#include "vstgui/lib/cframe.h"', True),
+    ("a tool names the host kit", "tools/lumbra-host/a.cpp", '#include "hostkit/pluginmodule.h"', False),
+    ("the gallery names the views", "tools/gallery/a.cpp",
+     '#include "source/framework/gui/palette.h"\n#include "vstgui/lib/cframe.h"', False),
+    ("the gallery names the processor", "tools/gallery/a.cpp",
+     '#include "source/framework/processor/eventpipeline.h"', True),
+    ("system headers", "source/framework/protocol/a.h", "#include <cstdint>\n#include \"stb_truetype.h\"", False),
+]
+
+
+class IncludeLayers(unittest.TestCase):
+    def test_cases(self):
+        for name, including, lines, reported in CASES:
+            with self.subTest(name), tempfile.TemporaryDirectory() as directory:
+                root = pathlib.Path(directory)
+                for path in COMMON:
+                    (root / path).parent.mkdir(parents=True, exist_ok=True)
+                    (root / path).write_text("#pragma once\n")
+                (root / including).parent.mkdir(parents=True, exist_ok=True)
+                (root / including).write_text("// first line\n" + lines + "\n")
+                findings = layers.check(root)
+                if reported:
+                    self.assertEqual(len(findings), 1, findings)
+                    self.assertTrue(findings[0].startswith(including + ":"), findings)
+                    line = int(findings[0].split(":")[1])
+                    self.assertIn("include", (root / including).read_text().splitlines()[line - 1])
+                else:
+                    self.assertEqual(findings, [])
+
+
+if __name__ == "__main__":
+    sys.exit(unittest.main())

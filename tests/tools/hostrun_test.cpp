@@ -1,0 +1,416 @@
+// Runs of the built lumbra-host program against the built bundle, end to end:
+// the example's channel-1 expression steps come out as ramps at the expected
+// sample positions, its channel-2 values at once on channel 1, everything else
+// unchanged; and bad input gets a one-line error and a failure status.
+#include "smf.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
+
+using namespace lumbrahost;
+
+namespace {
+
+struct ToolRun
+{
+	bool exited = false; ///< ended by exit, not by a signal
+	int status = -1;
+	std::string out;
+	std::string err;
+};
+
+std::string readText (const std::string& path)
+{
+	std::ifstream in (path);
+	std::stringstream text;
+	text << in.rdbuf ();
+	return text.str ();
+}
+
+std::string tempPath (const std::string& name)
+{
+	return ::testing::TempDir () + "lumbra_host_" + std::to_string (getpid ()) + "_" + name;
+}
+
+ToolRun runTool (const std::vector<std::string>& args)
+{
+	const std::string outPath = tempPath ("stdout.txt");
+	const std::string errPath = tempPath ("stderr.txt");
+	std::vector<std::string> all = {LUMBRA_HOST_PROGRAM};
+	all.insert (all.end (), args.begin (), args.end ());
+	std::vector<char*> argv;
+	for (std::string& a : all)
+		argv.push_back (a.data ());
+	argv.push_back (nullptr);
+
+	const pid_t child = fork ();
+	if (child == 0)
+	{
+		const int out = open (outPath.c_str (), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+		const int err = open (errPath.c_str (), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+		dup2 (out, 1);
+		dup2 (err, 2);
+		execv (argv[0], argv.data ());
+		_exit (127);
+	}
+	ToolRun run;
+	int status = 0;
+	if (child > 0 && waitpid (child, &status, 0) == child)
+	{
+		run.exited = WIFEXITED (status);
+		run.status = run.exited ? WEXITSTATUS (status) : -1;
+	}
+	run.out = readText (outPath);
+	run.err = readText (errPath);
+	return run;
+}
+
+/** One output event as --events lists it. */
+struct Listed
+{
+	std::int64_t sample;
+	int channel; ///< 1..16
+	std::string kind;
+	std::vector<int> data;
+	bool operator== (const Listed& o) const
+	{
+		return sample == o.sample && channel == o.channel && kind == o.kind && data == o.data;
+	}
+};
+
+std::ostream& operator<< (std::ostream& os, const Listed& e)
+{
+	os << "{" << e.sample << " ch " << e.channel << " " << e.kind;
+	for (int d : e.data)
+		os << " " << d;
+	return os << "}";
+}
+
+std::vector<Listed> listedEvents (const std::string& out)
+{
+	std::vector<Listed> events;
+	std::istringstream lines (out);
+	std::string line;
+	while (std::getline (lines, line))
+	{
+		if (line.empty () || !std::isdigit (static_cast<unsigned char> (line[0])))
+			continue; // the summary
+		std::istringstream fields (line);
+		std::string field;
+		Listed e {};
+		std::getline (fields, field, '\t');
+		e.sample = std::stoll (field);
+		std::getline (fields, field, '\t');
+		e.channel = std::stoi (field);
+		std::getline (fields, e.kind, '\t');
+		while (std::getline (fields, field, '\t'))
+			e.data.push_back (std::stoi (field));
+		events.push_back (e);
+	}
+	return events;
+}
+
+// The example is 500 ticks per quarter at 120 bpm: a tick is a millisecond, 48 samples.
+constexpr std::int64_t kSamplesPerMs = 48;
+
+/** The ramp of the product rule for Interval 10 ms (480 samples) and Step 2. */
+void appendRamp (std::vector<Listed>& out, std::int64_t startMs, int from, int to)
+{
+	const int direction = to > from ? 1 : -1;
+	int value = from;
+	for (std::int64_t k = 1; value != to; ++k)
+	{
+		value += 2 * direction;
+		if ((direction > 0 && value > to) || (direction < 0 && value < to))
+			value = to;
+		out.push_back ({startMs * kSamplesPerMs + k * 480, 1, "control change", {11, value}});
+	}
+}
+
+std::vector<Listed> expectedExpression ()
+{
+	std::vector<Listed> out = {{0, 1, "control change", {11, 0}}}; // the first value passes at once
+	appendRamp (out, 100, 0, 40);
+	appendRamp (out, 600, 40, 80);
+	appendRamp (out, 1200, 80, 20);
+	appendRamp (out, 1800, 20, 100);
+	appendRamp (out, 2600, 100, 60);
+	out.push_back ({3100 * kSamplesPerMs, 1, "control change", {11, 90}}); // channel 2, sent on 1
+	out.push_back ({3300 * kSamplesPerMs, 1, "control change", {11, 30}});
+	return out;
+}
+
+std::vector<Listed> onlyExpression (const std::vector<Listed>& events)
+{
+	std::vector<Listed> out;
+	for (const Listed& e : events)
+		if (e.kind == "control change" && e.data[0] == 11)
+			out.push_back (e);
+	return out;
+}
+
+std::vector<Listed> allButExpression (const std::vector<Listed>& events)
+{
+	std::vector<Listed> out;
+	for (const Listed& e : events)
+		if (!(e.kind == "control change" && e.data[0] == 11))
+			out.push_back (e);
+	return out;
+}
+
+class ExampleRun : public ::testing::Test
+{
+protected:
+	static void SetUpTestSuite ()
+	{
+		outputFile = new std::string (tempPath ("example-out.mid"));
+		run = new ToolRun (runTool ({"--events", "--bundle", LUMBRA_BUNDLE_PATH, LUMBRA_EXAMPLE_MIDI, *outputFile,
+		                              "Interval=10", "Step=2"}));
+	}
+	static void TearDownTestSuite ()
+	{
+		std::remove (outputFile->c_str ());
+		delete run;
+		delete outputFile;
+	}
+	static ToolRun* run;
+	static std::string* outputFile;
+};
+
+ToolRun* ExampleRun::run = nullptr;
+std::string* ExampleRun::outputFile = nullptr;
+
+TEST_F (ExampleRun, Succeeds)
+{
+	ASSERT_TRUE (run->exited);
+	EXPECT_EQ (run->status, 0) << run->err;
+	EXPECT_EQ (run->err, "");
+}
+
+TEST_F (ExampleRun, ChannelOneStepsBecomeRampsAndChannelTwoValuesComeAtOnceOnChannelOne)
+{
+	EXPECT_EQ (onlyExpression (listedEvents (run->out)), expectedExpression ());
+}
+
+TEST_F (ExampleRun, NotesAndOtherMessagesPassUnchanged)
+{
+	const std::vector<Listed> expected = {
+	    {0, 1, "note on", {60, 100}},
+	    {50 * kSamplesPerMs, 1, "control change", {7, 100}},
+	    {1000 * kSamplesPerMs, 1, "note off", {60, 64}},
+	    {1000 * kSamplesPerMs, 1, "note on", {64, 90}},
+	    {2000 * kSamplesPerMs, 1, "note off", {64, 64}},
+	    {2000 * kSamplesPerMs, 1, "note on", {67, 80}},
+	    {2900 * kSamplesPerMs, 1, "pitch bend", {0, 80}},
+	    {3000 * kSamplesPerMs, 1, "note off", {67, 64}},
+	    {3000 * kSamplesPerMs, 1, "pitch bend", {0, 64}},
+	};
+	std::vector<Listed> actual = allButExpression (listedEvents (run->out));
+	// Equal positions may list in either order between kinds; compare as sets in time order.
+	const auto byTime = [] (const Listed& a, const Listed& b) {
+		return a.sample < b.sample || (a.sample == b.sample && a.kind < b.kind);
+	};
+	std::vector<Listed> sortedExpected = expected;
+	std::sort (actual.begin (), actual.end (), byTime);
+	std::sort (sortedExpected.begin (), sortedExpected.end (), byTime);
+	EXPECT_EQ (actual, sortedExpected);
+}
+
+TEST_F (ExampleRun, WritesTheOutputAsAMidiFileWithTheSameTiming)
+{
+	const SmfReadResult written = readSmfFile (*outputFile);
+	ASSERT_TRUE (written.ok) << written.error;
+	EXPECT_EQ (written.file.timeBase.ticksPerQuarter, 500);
+	std::vector<Listed> fromFile;
+	bool hasTempo = false;
+	for (const SmfEvent& e : written.file.events)
+	{
+		hasTempo = hasTempo || e.isMeta (kMetaTempo);
+		if (!e.isChannelMessage ())
+			continue;
+		static const char* kinds[] = {"note off", "note on", "poly pressure", "control change", "program change",
+		                              "channel pressure", "pitch bend"};
+		Listed l {static_cast<std::int64_t> (e.tick) * kSamplesPerMs, (e.bytes[0] & 0x0F) + 1,
+		          kinds[(e.bytes[0] >> 4) - 8], {}};
+		for (std::size_t i = 1; i < e.bytes.size (); ++i)
+			l.data.push_back (e.bytes[i]);
+		fromFile.push_back (l);
+	}
+	EXPECT_TRUE (hasTempo);
+	EXPECT_EQ (fromFile, listedEvents (run->out));
+}
+
+TEST_F (ExampleRun, SummarySaysWhatWentInAndOut)
+{
+	EXPECT_NE (run->out.find ("events in:  note off 3, note on 3, control change 9, pitch bend 2\n"), std::string::npos)
+	    << run->out;
+	EXPECT_NE (run->out.find ("sent as 6 events and 11 mapped parameter changes"), std::string::npos);
+	EXPECT_NE (run->out.find ("events out: note off 3, note on 3, control change " +
+	                          std::to_string (expectedExpression ().size () + 1) + ", pitch bend 2\n"),
+	           std::string::npos);
+	EXPECT_NE (run->out.find ("target CC 11 on channel 1: " + std::to_string (expectedExpression ().size ()) +
+	                          " values, 0..100"),
+	           std::string::npos);
+	EXPECT_NE (run->out.find ("gaps between values: min 10.0 ms"), std::string::npos);
+}
+
+// The ramp's cadence is the plug-in's own: the host's block size does not change it.
+TEST (HostRun, OutputDoesNotDependOnTheBlockSize)
+{
+	const std::string file = tempPath ("blocks.mid");
+	std::vector<Listed> reference;
+	for (const char* blockSize : {"512", "7", "4096"})
+	{
+		const ToolRun run = runTool ({"--events", "--block-size", blockSize, "--bundle", LUMBRA_BUNDLE_PATH,
+		                              LUMBRA_EXAMPLE_MIDI, file, "Interval=10", "Step=2"});
+		ASSERT_EQ (run.status, 0) << run.err;
+		const std::vector<Listed> events = listedEvents (run.out);
+		if (reference.empty ())
+			reference = events;
+		else
+			EXPECT_EQ (events, reference) << "block size " << blockSize;
+	}
+	std::remove (file.c_str ());
+}
+
+TEST (HostRun, DefaultsLoadTheBuiltBundleAtFortyEightKilohertz)
+{
+	const std::string file = tempPath ("defaults.mid");
+	const ToolRun run = runTool ({"--events", LUMBRA_EXAMPLE_MIDI, file, "Interval=10", "Step=2"});
+	ASSERT_EQ (run.status, 0) << run.err;
+	EXPECT_EQ (onlyExpression (listedEvents (run.out)), expectedExpression ());
+	std::remove (file.c_str ());
+}
+
+TEST (HostRun, TargetControllerParameterRetargetsTheSmoothing)
+{
+	const std::string file = tempPath ("target.mid");
+	// With CC 7 as the target, expression passes untouched and the volume change comes at once.
+	const ToolRun run = runTool ({"--events", LUMBRA_EXAMPLE_MIDI, file, "Target CC=7"});
+	ASSERT_EQ (run.status, 0) << run.err;
+	const std::vector<Listed> expression = onlyExpression (listedEvents (run.out));
+	ASSERT_EQ (expression.size (), 8u);
+	EXPECT_EQ (expression[1], (Listed {100 * kSamplesPerMs, 1, "control change", {11, 40}}));
+	EXPECT_EQ (expression[6], (Listed {3100 * kSamplesPerMs, 2, "control change", {11, 90}}));
+	EXPECT_NE (run.out.find ("target CC 7 on channel 1: 1 value,"), std::string::npos) << run.out;
+	std::remove (file.c_str ());
+}
+
+// The ends of each range and values on the grid written differently are taken.
+TEST (HostRun, ValuesAtTheEndsOfTheRangesAndOnTheGridAreTaken)
+{
+	const std::string file = tempPath ("edges.mid");
+	for (const std::vector<std::string>& values : {std::vector<std::string> {"Interval=0", "Step=1", "Target CC=0"},
+	                                              std::vector<std::string> {"Interval=100", "Step=5", "Target CC=127"},
+	                                              std::vector<std::string> {"Interval=10.0", "Step=2e0"}})
+	{
+		std::vector<std::string> args = {LUMBRA_EXAMPLE_MIDI, file};
+		args.insert (args.end (), values.begin (), values.end ());
+		const ToolRun run = runTool (args);
+		EXPECT_EQ (run.status, 0) << values[0] << ": " << run.err;
+	}
+	std::remove (file.c_str ());
+}
+
+TEST (HostRun, PlotIsDrawnIntoTheNamedPngFile)
+{
+	const std::string file = tempPath ("plotted.mid");
+	const std::string plot = tempPath ("plot.png");
+	std::remove (plot.c_str ());
+	const ToolRun run = runTool ({LUMBRA_EXAMPLE_MIDI, file, "--plot", plot, "Interval=10"});
+	ASSERT_EQ (run.status, 0) << run.err;
+	EXPECT_NE (run.out.find ("plot: " + plot + "\n"), std::string::npos) << run.out;
+	std::ifstream png (plot, std::ios::binary);
+	std::string head (24, '\0');
+	ASSERT_TRUE (png.read (head.data (), 24)) << "no plot file";
+	EXPECT_EQ (head.substr (0, 8), "\x89PNG\r\n\x1a\n");
+	const auto bigEndian = [&] (std::size_t at) {
+		return static_cast<unsigned char> (head[at]) << 24 | static_cast<unsigned char> (head[at + 1]) << 16 |
+		       static_cast<unsigned char> (head[at + 2]) << 8 | static_cast<unsigned char> (head[at + 3]);
+	};
+	EXPECT_EQ (bigEndian (16), 1200); // IHDR width and height
+	EXPECT_EQ (bigEndian (20), 500);
+	std::remove (file.c_str ());
+	std::remove (plot.c_str ());
+}
+
+struct BadRun
+{
+	const char* name;
+	std::vector<std::string> args;
+	const char* says;
+	int status;
+};
+
+class BadInput : public ::testing::TestWithParam<BadRun>
+{
+};
+
+TEST_P (BadInput, GetsOneLineNamingTheProblemAndAFailureStatus)
+{
+	const BadRun& c = GetParam ();
+	std::vector<std::string> args;
+	for (const std::string& a : c.args)
+		args.push_back (a == "@corrupt" || a == "@long" ? tempPath (a.substr (1) + ".mid")
+		                : a == "@out"                     ? tempPath ("bad-out.mid")
+		                                                  : a);
+	{
+		std::ofstream corrupt (tempPath ("corrupt.mid"), std::ios::binary);
+		corrupt << "MThd\0\0\0\6\0\0\0\1\1\364MTrk\0\0\0\40garbage";
+		// One tick per quarter note, and a note-off 0x0FFFFFFF ticks after its note-on.
+		const char longFile[] = "MThd\0\0\0\6\0\0\0\1\0\1MTrk\0\0\0\17\0\x90\x3c\x64\xff\xff\xff\x7f\x80\x3c\0\0\xff\x2f\0";
+		std::ofstream (tempPath ("long.mid"), std::ios::binary).write (longFile, sizeof longFile - 1);
+	}
+	std::remove (tempPath ("bad-out.mid").c_str ());
+	const ToolRun run = runTool (args);
+	ASSERT_TRUE (run.exited) << "the program crashed";
+	EXPECT_EQ (run.status, c.status);
+	EXPECT_EQ (run.out, "");
+	EXPECT_FALSE (std::ifstream (tempPath ("bad-out.mid")).good ()) << "an output file was written";
+	ASSERT_FALSE (run.err.empty ());
+	EXPECT_EQ (run.err.find ('\n'), run.err.size () - 1) << run.err; // exactly one line
+	EXPECT_EQ (run.err.rfind ("lumbra-host: ", 0), 0u) << run.err;
+	EXPECT_NE (run.err.find (c.says), std::string::npos) << run.err;
+}
+
+INSTANTIATE_TEST_SUITE_P (
+    Table, BadInput,
+    ::testing::Values (
+        BadRun {"MissingFile", {"/nonexistent/input.mid", "@out"}, "cannot read MIDI file '/nonexistent/input.mid'", 1},
+        BadRun {"CorruptFile", {"@corrupt", "@out"}, "cannot read MIDI file", 1},
+        BadRun {"FarTooLong", {"@long", "@out"}, "lumbra-host takes files of up to 6 hours", 1},
+        BadRun {"NotAMidiFile", {LUMBRA_HOST_PROGRAM, "@out"}, "no MThd header", 1},
+        BadRun {"UnknownTitle", {LUMBRA_EXAMPLE_MIDI, "@out", "Swing=3"}, "unknown parameter title 'Swing'", 1},
+        BadRun {"BadValue", {LUMBRA_EXAMPLE_MIDI, "@out", "Step=two"}, "'two' is not a value of parameter 'Step'", 1},
+        // The plug-in would limit or round these; the user would get another value than asked for.
+        BadRun {"IntervalAboveItsRange", {LUMBRA_EXAMPLE_MIDI, "@out", "Interval=300"},
+                "'300' is outside the range of parameter 'Interval' (0 to 100 ms in steps of 1)", 1},
+        BadRun {"StepBelowItsRange", {LUMBRA_EXAMPLE_MIDI, "@out", "Step=0"},
+                "'0' is outside the range of parameter 'Step' (1 to 5 in steps of 1)", 1},
+        BadRun {"TargetAboveItsRange", {LUMBRA_EXAMPLE_MIDI, "@out", "Target CC=128"},
+                "'128' is outside the range of parameter 'Target CC' (0 to 127 in steps of 1)", 1},
+        BadRun {"TargetBelowItsRange", {LUMBRA_EXAMPLE_MIDI, "@out", "Target CC=-1"}, "'-1' is outside the range", 1},
+        BadRun {"IntervalOffItsGrid", {LUMBRA_EXAMPLE_MIDI, "@out", "Interval=2.5"},
+                "'2.5' is off the grid of parameter 'Interval' (0 to 100 ms in steps of 1)", 1},
+        BadRun {"StepOffItsGrid", {LUMBRA_EXAMPLE_MIDI, "@out", "Step=1.5"}, "'1.5' is off the grid of parameter 'Step'", 1},
+        // The first mistake is reported; what came before it is not written either.
+        BadRun {"GoodValueThenBadOne", {LUMBRA_EXAMPLE_MIDI, "@out", "Step=2", "Interval=101"},
+                "'101' is outside the range of parameter 'Interval'", 1},
+        BadRun {"BundleThatDoesNotLoad", {"--bundle", "/nonexistent/x.vst3", LUMBRA_EXAMPLE_MIDI, "@out"},
+                "cannot load plug-in bundle '/nonexistent/x.vst3'", 1},
+        BadRun {"UnwritableOutput", {LUMBRA_EXAMPLE_MIDI, "/nonexistent/out.mid"}, "cannot write MIDI file", 1},
+        BadRun {"UnwritablePlot", {LUMBRA_EXAMPLE_MIDI, "@out", "--plot", "/nonexistent/plot.png"},
+                "cannot write the plot to '/nonexistent/plot.png'", 1},
+        BadRun {"PlotWithoutFile", {LUMBRA_EXAMPLE_MIDI, "@out", "--plot"}, "--plot needs a PNG file name", 2},
+        BadRun {"NoFiles", {}, "an input and an output MIDI file are needed", 2},
+        BadRun {"UnknownOption", {"--loud", LUMBRA_EXAMPLE_MIDI, "@out"}, "unknown option --loud", 2},
+        BadRun {"BadSampleRate", {"--sample-rate", "fast", LUMBRA_EXAMPLE_MIDI, "@out"}, "--sample-rate", 2}),
+    [] (const ::testing::TestParamInfo<BadRun>& info) { return std::string (info.param.name); });
+
+} // namespace
