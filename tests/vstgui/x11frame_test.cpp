@@ -3,9 +3,9 @@
 // the server takes as real.
 #include "framework/gui/hostrunloop.h"
 #include "framework/gui/vectorknob.h"
-#include "support/pollrunloop.h"
-#include "support/x11testwindow.h"
-#include "support/xvfbserver.h"
+#include "hostkit/pollrunloop.h"
+#include "hostkit/x11hostwindow.h"
+#include "hostkit/xvfbserver.h"
 #include "vstgui/lib/cframe.h"
 #include "vstgui/lib/cvstguitimer.h"
 #include "vstgui/lib/platform/linux/x11runloop.h"
@@ -22,10 +22,10 @@ namespace {
 
 using namespace VSTGUI;
 using namespace std::chrono_literals;
-using lumbra::test::Capture;
-using lumbra::test::PollRunLoop;
-using lumbra::test::X11TestWindow;
-using lumbra::test::XvfbServer;
+using hostkit::Capture;
+using hostkit::PollRunLoop;
+using hostkit::X11HostWindow;
+using hostkit::XvfbServer;
 
 constexpr uint32_t kBackground = 0x1e2024;
 const CRect kFrameSize (0, 0, 200, 100);
@@ -57,7 +57,7 @@ protected:
 	{
 		ASSERT_TRUE (server->running ()) << server->failure;
 		VSTGUI::init (nullptr);
-		host = std::make_unique<X11TestWindow> (400, 300);
+		host = std::make_unique<X11HostWindow> (400, 300);
 		ASSERT_TRUE (host->ok ()) << "no connection to the test's X server " << server->display ();
 		frame = new CFrame (kFrameSize, &editor);
 		frame->setBackgroundColor (CColor (0x1e, 0x20, 0x24));
@@ -102,7 +102,7 @@ protected:
 	void settle () { runLoop.run (50ms); }
 
 	static XvfbServer* server;
-	std::unique_ptr<X11TestWindow> host;
+	std::unique_ptr<X11HostWindow> host;
 	PollRunLoop runLoop;
 	X11::FrameConfig config;
 	PlainEditor editor;

@@ -1,11 +1,11 @@
-// An X server of the test's own: Xvfb on a display number it picks itself
+// An X server of the caller's own: Xvfb on a display number it picks itself
 // (-displayfd), stopped with the object. Only this server is ever stopped.
 #pragma once
 
 #include <string>
 #include <sys/types.h>
 
-namespace lumbra::test {
+namespace hostkit {
 
 class XvfbServer
 {
@@ -26,4 +26,4 @@ private:
 	std::string displayName;
 };
 
-} // namespace lumbra::test
+} // namespace hostkit

@@ -1,4 +1,4 @@
-// The test host's side of the X server: a top-level window for the editor to
+// A host's side of the X server: a top-level window for the editor to
 // embed in, a look at the windows and pixels below it, and synthetic input
 // through the XTEST extension, which the server treats as real devices.
 #pragma once
@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace lumbra::test {
+namespace hostkit {
 
 struct Capture
 {
@@ -22,14 +22,14 @@ struct Capture
 	int countNot (uint32_t rgb, int left, int top, int right, int bottom) const;
 };
 
-class X11TestWindow
+class X11HostWindow
 {
 public:
 	/** Connects to DISPLAY and maps a top-level window of that size at the screen's origin. */
-	X11TestWindow (uint16_t width, uint16_t height);
-	~X11TestWindow ();
-	X11TestWindow (const X11TestWindow&) = delete;
-	X11TestWindow& operator= (const X11TestWindow&) = delete;
+	X11HostWindow (uint16_t width, uint16_t height);
+	~X11HostWindow ();
+	X11HostWindow (const X11HostWindow&) = delete;
+	X11HostWindow& operator= (const X11HostWindow&) = delete;
 
 	bool ok () const { return window != XCB_NONE; }
 	xcb_window_t id () const { return window; }
@@ -41,6 +41,10 @@ public:
 	std::pair<int, int> size (xcb_window_t w) const;
 	/** The pixels of `w` as the screen shows them. */
 	Capture capture (xcb_window_t w) const;
+	/** One pixel of `w`, 0x00RRGGBB; 0 when it cannot be read. */
+	uint32_t pixel (xcb_window_t w, int x, int y) const;
+	/** Asks the server to expose all of `w`, as uncovering it would. */
+	void expose (xcb_window_t w);
 
 	/** Pointer input at positions inside the top-level window. */
 	void moveTo (int x, int y);
@@ -62,4 +66,4 @@ private:
 	xcb_window_t window {XCB_NONE};
 };
 
-} // namespace lumbra::test
+} // namespace hostkit

@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <string>
 
-namespace lumbra::test {
+namespace hostkit {
 
 namespace {
 
@@ -67,4 +67,4 @@ XvfbServer::~XvfbServer ()
 	waitpid (pid, nullptr, 0);
 }
 
-} // namespace lumbra::test
+} // namespace hostkit

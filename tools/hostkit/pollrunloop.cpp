@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-namespace lumbra::test {
+namespace hostkit {
 
 using namespace Steinberg;
 using namespace std::chrono;
@@ -114,4 +114,4 @@ bool PollRunLoop::runUntil (const std::function<bool ()>& done, milliseconds tim
 	return true;
 }
 
-} // namespace lumbra::test
+} // namespace hostkit

@@ -1,4 +1,4 @@
-#include "x11testwindow.h"
+#include "x11hostwindow.h"
 
 #include <xcb/xcb_keysyms.h>
 #include <xcb/xtest.h>
@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <memory>
 
-namespace lumbra::test {
+namespace hostkit {
 
 namespace {
 
@@ -27,7 +27,7 @@ int Capture::countNot (uint32_t rgb, int left, int top, int right, int bottom) c
 	return n;
 }
 
-X11TestWindow::X11TestWindow (uint16_t width, uint16_t height)
+X11HostWindow::X11HostWindow (uint16_t width, uint16_t height)
 {
 	connection = xcb_connect (nullptr, nullptr);
 	if (xcb_connection_has_error (connection))
@@ -44,19 +44,19 @@ X11TestWindow::X11TestWindow (uint16_t width, uint16_t height)
 	sync ();
 }
 
-X11TestWindow::~X11TestWindow ()
+X11HostWindow::~X11HostWindow ()
 {
 	if (window != XCB_NONE)
 		xcb_destroy_window (connection, window);
 	xcb_disconnect (connection);
 }
 
-void X11TestWindow::sync () const
+void X11HostWindow::sync () const
 {
 	free (xcb_get_input_focus_reply (connection, xcb_get_input_focus (connection), nullptr));
 }
 
-std::vector<xcb_window_t> X11TestWindow::children () const
+std::vector<xcb_window_t> X11HostWindow::children () const
 {
 	auto tree = reply (xcb_query_tree_reply (connection, xcb_query_tree (connection, window), nullptr));
 	if (!tree)
@@ -65,7 +65,7 @@ std::vector<xcb_window_t> X11TestWindow::children () const
 	return {first, first + xcb_query_tree_children_length (tree.get ())};
 }
 
-std::pair<int, int> X11TestWindow::size (xcb_window_t w) const
+std::pair<int, int> X11HostWindow::size (xcb_window_t w) const
 {
 	auto geometry = reply (xcb_get_geometry_reply (connection, xcb_get_geometry (connection, w), nullptr));
 	if (!geometry)
@@ -73,7 +73,7 @@ std::pair<int, int> X11TestWindow::size (xcb_window_t w) const
 	return {geometry->width, geometry->height};
 }
 
-Capture X11TestWindow::capture (xcb_window_t w) const
+Capture X11HostWindow::capture (xcb_window_t w) const
 {
 	Capture out;
 	const auto [width, height] = size (w);
@@ -93,36 +93,54 @@ Capture X11TestWindow::capture (xcb_window_t w) const
 	return out;
 }
 
-void X11TestWindow::fake (uint8_t type, uint8_t detail, int16_t x, int16_t y)
+uint32_t X11HostWindow::pixel (xcb_window_t w, int x, int y) const
+{
+	auto image = reply (xcb_get_image_reply (
+	    connection,
+	    xcb_get_image (connection, XCB_IMAGE_FORMAT_Z_PIXMAP, w, static_cast<int16_t> (x), static_cast<int16_t> (y), 1, 1, ~0u),
+	    nullptr));
+	if (!image || xcb_get_image_data_length (image.get ()) < 4)
+		return 0;
+	return *reinterpret_cast<const uint32_t*> (xcb_get_image_data (image.get ())) & 0xffffff;
+}
+
+void X11HostWindow::expose (xcb_window_t w)
+{
+	// Width and height 0 mean the whole window.
+	xcb_clear_area (connection, 1, w, 0, 0, 0, 0);
+	xcb_flush (connection);
+}
+
+void X11HostWindow::fake (uint8_t type, uint8_t detail, int16_t x, int16_t y)
 {
 	xcb_test_fake_input (connection, type, detail, XCB_CURRENT_TIME, root, x, y, 0);
 	sync ();
 }
 
-void X11TestWindow::moveTo (int x, int y)
+void X11HostWindow::moveTo (int x, int y)
 {
 	// The window sits at the screen's origin, so its positions are the root's.
 	fake (XCB_MOTION_NOTIFY, 0, static_cast<int16_t> (x), static_cast<int16_t> (y));
 }
 
-void X11TestWindow::press (int button)
+void X11HostWindow::press (int button)
 {
 	fake (XCB_BUTTON_PRESS, static_cast<uint8_t> (button));
 }
 
-void X11TestWindow::release (int button)
+void X11HostWindow::release (int button)
 {
 	fake (XCB_BUTTON_RELEASE, static_cast<uint8_t> (button));
 }
 
-void X11TestWindow::click (int x, int y, int button)
+void X11HostWindow::click (int x, int y, int button)
 {
 	moveTo (x, y);
 	press (button);
 	release (button);
 }
 
-void X11TestWindow::drag (int fromX, int fromY, int toX, int toY, int steps)
+void X11HostWindow::drag (int fromX, int fromY, int toX, int toY, int steps)
 {
 	moveTo (fromX, fromY);
 	press ();
@@ -131,7 +149,7 @@ void X11TestWindow::drag (int fromX, int fromY, int toX, int toY, int steps)
 	release ();
 }
 
-void X11TestWindow::tapKey (uint32_t keysym)
+void X11HostWindow::tapKey (uint32_t keysym)
 {
 	xcb_key_symbols_t* symbols = xcb_key_symbols_alloc (connection);
 	std::unique_ptr<xcb_keycode_t, decltype (&std::free)> codes (xcb_key_symbols_get_keycode (symbols, keysym),
@@ -144,4 +162,4 @@ void X11TestWindow::tapKey (uint32_t keysym)
 	xcb_key_symbols_free (symbols);
 }
 
-} // namespace lumbra::test
+} // namespace hostkit

@@ -1,4 +1,4 @@
-// A host's run loop as a test host builds it: poll over the registered file
+// A host's run loop as a small host builds it: poll over the registered file
 // descriptors with a list of timers on the monotonic clock, all on the calling
 // thread. It offers Steinberg::Linux::IRunLoop as a DAW's IPlugFrame does.
 #pragma once
@@ -11,7 +11,7 @@
 #include <functional>
 #include <vector>
 
-namespace lumbra::test {
+namespace hostkit {
 
 class PollRunLoop : public Steinberg::Linux::IRunLoop
 {
@@ -61,4 +61,4 @@ private:
 	std::vector<Timer> timers;
 };
 
-} // namespace lumbra::test
+} // namespace hostkit
