@@ -17,7 +17,7 @@ exec 8>"$prefix.x11-run.lock"
 flock 8
 
 displayfile="$(mktemp)"
-Xvfb -displayfd 7 -screen 0 1280x1024x24 -nolisten tcp 7>"$displayfile" >/dev/null 2>&1 8>&- &
+Xvfb -displayfd 7 -screen 0 1280x1024x24 -nolisten tcp -noreset 7>"$displayfile" >/dev/null 2>&1 8>&- &
 xvfb=$!
 stop_xvfb () {
   WINEPREFIX="$prefix" "$server" -k >/dev/null 2>&1 || true
