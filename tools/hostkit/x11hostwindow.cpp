@@ -56,6 +56,13 @@ void X11HostWindow::sync () const
 	free (xcb_get_input_focus_reply (connection, xcb_get_input_focus (connection), nullptr));
 }
 
+void X11HostWindow::resize (uint16_t width, uint16_t height)
+{
+	const uint32_t values[] = {width, height};
+	xcb_configure_window (connection, window, XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT, values);
+	sync ();
+}
+
 std::vector<xcb_window_t> X11HostWindow::children () const
 {
 	auto tree = reply (xcb_query_tree_reply (connection, xcb_query_tree (connection, window), nullptr));

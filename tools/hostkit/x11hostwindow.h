@@ -36,6 +36,9 @@ public:
 	/** The parent handle a host passes to IPlugView::attached. */
 	void* parentHandle () const { return reinterpret_cast<void*> (static_cast<uintptr_t> (window)); }
 
+	/** Resizes the top-level window, as a host does when its editor asks. */
+	void resize (uint16_t width, uint16_t height);
+
 	std::vector<xcb_window_t> children () const;
 	/** Width and height of `w`; (0, 0) when it does not exist. */
 	std::pair<int, int> size (xcb_window_t w) const;
