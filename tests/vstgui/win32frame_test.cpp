@@ -2,6 +2,7 @@
 // host's top-level window, with input sent through SendInput as a user's.
 // Runs under wine's X11 driver on an Xvfb of its own (cmake/wine-x11-run.sh).
 #include "framework/gui/vectorknob.h"
+#include "hostkit/win32hostwindow.h"
 #include "vstgui/lib/cframe.h"
 #include "vstgui/lib/cvstguitimer.h"
 #include "vstgui/lib/platform/software/softwareplatformfactory.h"
@@ -12,18 +13,18 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstring>
-#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace {
 
 using namespace VSTGUI;
-using Clock = std::chrono::steady_clock;
+using hostkit::Win32Capture;
+using hostkit::Win32HostWindow;
 
-constexpr COLORREF kBackground = RGB (0x1e, 0x20, 0x24);
+constexpr uint32_t kBackground = 0x1e2024;
 const CRect kFrameSize (0, 0, 200, 100);
 const CRect kKnobRect (60, 10, 140, 90);
 
@@ -39,129 +40,14 @@ struct PlainEditor : VSTGUIEditorInterface
 {
 };
 
-/** Dispatches the thread's messages until `done` or `timeoutMs` passes. */
-bool pumpUntil (const std::function<bool ()>& done, int timeoutMs)
-{
-	const auto end = Clock::now () + std::chrono::milliseconds (timeoutMs);
-	while (!done ())
-	{
-		if (Clock::now () >= end)
-			return done ();
-		MsgWaitForMultipleObjects (0, nullptr, FALSE, 10, QS_ALLINPUT);
-		MSG msg;
-		while (PeekMessageW (&msg, nullptr, 0, 0, PM_REMOVE))
-		{
-			TranslateMessage (&msg);
-			DispatchMessageW (&msg);
-		}
-	}
-	return true;
-}
-
-void pump (int ms)
-{
-	pumpUntil ([] { return false; }, ms);
-}
-
-/** The window's pixels as the screen shows them, 0x00RRGGBB, rows top to bottom. */
-struct Capture
-{
-	int width {0};
-	int height {0};
-	std::vector<uint32_t> pixels;
-
-	uint32_t at (int x, int y) const { return pixels[static_cast<std::size_t> (y * width + x)] & 0xffffff; }
-	int countNot (COLORREF colour, int left, int top, int right, int bottom) const
-	{
-		const uint32_t rgb = (GetRValue (colour) << 16) | (GetGValue (colour) << 8) | GetBValue (colour);
-		int n = 0;
-		for (int y = top; y < bottom; ++y)
-			for (int x = left; x < right; ++x)
-				n += at (x, y) != rgb;
-		return n;
-	}
-};
-
-Capture capture (HWND window)
-{
-	Capture out;
-	RECT r {};
-	GetClientRect (window, &r);
-	out.width = r.right;
-	out.height = r.bottom;
-	if (out.width <= 0 || out.height <= 0)
-		return out;
-	out.pixels.resize (static_cast<std::size_t> (out.width * out.height));
-	HDC windowDc = GetDC (window);
-	HDC memory = CreateCompatibleDC (windowDc);
-	HBITMAP bitmap = CreateCompatibleBitmap (windowDc, out.width, out.height);
-	HGDIOBJ old = SelectObject (memory, bitmap);
-	BitBlt (memory, 0, 0, out.width, out.height, windowDc, 0, 0, SRCCOPY);
-	SelectObject (memory, old);
-	BITMAPINFO info {};
-	info.bmiHeader.biSize = sizeof (info.bmiHeader);
-	info.bmiHeader.biWidth = out.width;
-	info.bmiHeader.biHeight = -out.height;
-	info.bmiHeader.biPlanes = 1;
-	info.bmiHeader.biBitCount = 32;
-	info.bmiHeader.biCompression = BI_RGB;
-	GetDIBits (memory, bitmap, 0, static_cast<UINT> (out.height), out.pixels.data (), &info, DIB_RGB_COLORS);
-	DeleteObject (bitmap);
-	DeleteDC (memory);
-	ReleaseDC (window, windowDc);
-	return out;
-}
-
-void sendMouse (DWORD flags, int x = 0, int y = 0, int data = 0)
-{
-	INPUT input {};
-	input.type = INPUT_MOUSE;
-	if (flags & MOUSEEVENTF_MOVE)
-	{
-		// Absolute positions are in 0..65535 across the primary screen.
-		input.mi.dx = MulDiv (x, 65536, GetSystemMetrics (SM_CXSCREEN)) + 1;
-		input.mi.dy = MulDiv (y, 65536, GetSystemMetrics (SM_CYSCREEN)) + 1;
-		flags |= MOUSEEVENTF_ABSOLUTE;
-	}
-	input.mi.mouseData = static_cast<DWORD> (data);
-	input.mi.dwFlags = flags;
-	SendInput (1, &input, sizeof (input));
-	pump (20);
-}
-
-void sendKey (WORD vk)
-{
-	INPUT inputs[2] {};
-	inputs[0].type = inputs[1].type = INPUT_KEYBOARD;
-	inputs[0].ki.wVk = inputs[1].ki.wVk = vk;
-	inputs[1].ki.dwFlags = KEYEVENTF_KEYUP;
-	SendInput (2, inputs, sizeof (INPUT));
-	pump (20);
-}
-
-LRESULT CALLBACK hostWindowProc (HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
-{
-	return DefWindowProcW (hwnd, message, wParam, lParam);
-}
-
 class Win32FrameTest : public ::testing::Test
 {
 protected:
 	void SetUp () override
 	{
 		VSTGUI::init (GetModuleHandleW (nullptr));
-		WNDCLASSW wc {};
-		wc.lpfnWndProc = &hostWindowProc;
-		wc.hInstance = GetModuleHandleW (nullptr);
-		wc.lpszClassName = L"LumbraTestHost";
-		wc.hbrBackground = static_cast<HBRUSH> (GetStockObject (BLACK_BRUSH));
-		RegisterClassW (&wc);
-		// A popup at the screen's origin, so its client positions are screen positions.
-		host = CreateWindowExW (0, L"LumbraTestHost", L"host", WS_POPUP | WS_VISIBLE, 0, 0, 500, 300, nullptr, nullptr,
-		                        wc.hInstance, nullptr);
-		ASSERT_NE (host, nullptr);
-		SetForegroundWindow (host);
-		pump (50);
+		host = std::make_unique<Win32HostWindow> (500, 300);
+		ASSERT_NE (host->get (), nullptr);
 		frame = new CFrame (kFrameSize, &editor);
 		frame->setBackgroundColor (CColor (0x1e, 0x20, 0x24));
 		knob = new zek::gui::VectorKnob (kKnobRect, &log, 7);
@@ -173,20 +59,19 @@ protected:
 		if (frame)
 			frame->close ();
 		frame = nullptr;
-		if (host)
-			DestroyWindow (host);
+		host.reset ();
 		VSTGUI::exit ();
 	}
 
-	bool open () { return frame->open (host, PlatformType::kHWND); }
-	HWND child () const { return FindWindowExW (host, nullptr, Win32Frame::windowClassName (), nullptr); }
-	Capture paintedCapture ()
+	bool open () { return frame->open (host->get (), PlatformType::kHWND); }
+	HWND child () const { return FindWindowExW (host->get (), nullptr, Win32Frame::windowClassName (), nullptr); }
+	Win32Capture paintedCapture ()
 	{
-		Capture shot;
-		pumpUntil (
+		Win32Capture shot;
+		Win32HostWindow::pumpUntil (
 		    [&] {
 			    // Both corners: a window that just grew shows its new part unpainted for a while.
-			    shot = capture (child ());
+			    shot = Win32HostWindow::capture (child ());
 			    return shot.width > 2 && shot.at (1, 1) == 0x1e2024 &&
 			           shot.at (shot.width - 2, shot.height - 2) == 0x1e2024;
 		    },
@@ -194,7 +79,7 @@ protected:
 		return shot;
 	}
 
-	HWND host {nullptr};
+	std::unique_ptr<Win32HostWindow> host;
 	PlainEditor editor;
 	EditLog log;
 	CFrame* frame {nullptr};
@@ -205,8 +90,8 @@ TEST_F (Win32FrameTest, OpensOnePaintedChildWindowOfTheFrameSize)
 {
 	ASSERT_TRUE (open ());
 	ASSERT_NE (child (), nullptr);
-	EXPECT_EQ (GetParent (child ()), host);
-	const Capture shot = paintedCapture ();
+	EXPECT_EQ (GetParent (child ()), host->get ());
+	const Win32Capture shot = paintedCapture ();
 	ASSERT_EQ (shot.width, 200);
 	ASSERT_EQ (shot.height, 100);
 	EXPECT_EQ (shot.countNot (kBackground, 0, 0, 60, 100), 0);
@@ -217,16 +102,16 @@ TEST_F (Win32FrameTest, OpensOnePaintedChildWindowOfTheFrameSize)
 TEST_F (Win32FrameTest, DragWheelAndKeysEditTheKnobAndRepaintIt)
 {
 	ASSERT_TRUE (open ());
-	const Capture before = paintedCapture ();
-	sendMouse (MOUSEEVENTF_MOVE, 100, 50);
-	sendMouse (MOUSEEVENTF_LEFTDOWN);
+	const Win32Capture before = paintedCapture ();
+	Win32HostWindow::moveTo (100, 50);
+	Win32HostWindow::press ();
 	for (int y = 45; y >= 10; y -= 5)
-		sendMouse (MOUSEEVENTF_MOVE, 100, y);
+		Win32HostWindow::moveTo (100, y);
 	// The capture keeps the drag while the pointer leaves the window.
-	sendMouse (MOUSEEVENTF_MOVE, 100, 250);
-	sendMouse (MOUSEEVENTF_MOVE, 100, 10);
-	sendMouse (MOUSEEVENTF_LEFTUP);
-	pump (50);
+	Win32HostWindow::moveTo (100, 250);
+	Win32HostWindow::moveTo (100, 10);
+	Win32HostWindow::release ();
+	Win32HostWindow::pump (50);
 	ASSERT_FALSE (log.calls.empty ());
 	EXPECT_EQ (log.calls.front (), "beginEdit");
 	EXPECT_EQ (log.calls.back (), "endEdit");
@@ -235,14 +120,14 @@ TEST_F (Win32FrameTest, DragWheelAndKeysEditTheKnobAndRepaintIt)
 	EXPECT_NE (paintedCapture ().pixels, before.pixels);
 
 	const float dragged = knob->getValue ();
-	sendMouse (MOUSEEVENTF_WHEEL, 0, 0, WHEEL_DELTA);
+	Win32HostWindow::wheel (1);
 	EXPECT_GT (knob->getValue (), dragged);
 
 	// The press gave the child window the keyboard and the knob the focus.
 	EXPECT_EQ (GetFocus (), child ());
 	const float wheeled = knob->getValue ();
 	frame->setFocusView (knob);
-	sendKey (VK_DOWN);
+	Win32HostWindow::tapKey (VK_DOWN);
 	EXPECT_LT (knob->getValue (), wheeled);
 }
 
@@ -251,7 +136,7 @@ TEST_F (Win32FrameTest, ZoomResizesTheChildWindowAndRepaintsAtTheNewScale)
 	ASSERT_TRUE (open ());
 	paintedCapture ();
 	frame->setZoom (2.);
-	const Capture shot = paintedCapture ();
+	const Win32Capture shot = paintedCapture ();
 	ASSERT_EQ (shot.width, 400);
 	ASSERT_EQ (shot.height, 200);
 	EXPECT_EQ (shot.countNot (kBackground, 0, 0, 120, 200), 0);
@@ -264,7 +149,7 @@ TEST_F (Win32FrameTest, TimersAreWindowsTimersWhileAFrameIsOpen)
 	int fired = 0;
 	auto timer = makeOwned<CVSTGUITimer> ([&] (CVSTGUITimer*) { ++fired; }, 10);
 	EXPECT_EQ (Win32Timers::runningTimers (), 1u);
-	EXPECT_TRUE (pumpUntil ([&] { return fired >= 3; }, 2000));
+	EXPECT_TRUE (Win32HostWindow::pumpUntil ([&] { return fired >= 3; }, 2000));
 	timer->stop ();
 	EXPECT_EQ (Win32Timers::runningTimers (), 0u);
 }
@@ -280,7 +165,7 @@ TEST_F (Win32FrameTest, CloseLeavesNoWindowTimerOrGdiObject)
 	timer->stop ();
 	frame->close ();
 	frame = nullptr;
-	pump (20);
+	Win32HostWindow::pump (20);
 	EXPECT_EQ (child (), nullptr);
 	EXPECT_EQ (Win32Timers::runningTimers (), 0u);
 	EXPECT_EQ (GetGuiResources (GetCurrentProcess (), GR_GDIOBJECTS), gdiBefore);
