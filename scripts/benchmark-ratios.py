@@ -11,8 +11,9 @@ binary = sys.argv[1] if len(sys.argv) > 1 else "build/default/bench/lumbra_bench
 run = subprocess.run([binary, "--benchmark_format=json", "--benchmark_repetitions=5",
                       "--benchmark_report_aggregates_only=true"],
                      check=True, capture_output=True, text=True)
-medians = {b["run_name"]: b["real_time"] * {"ns": 1, "us": 1e3, "ms": 1e6}[b["time_unit"]]
-           for b in json.loads(run.stdout)["benchmarks"] if b.get("aggregate_name") == "median"}
+results = [b for b in json.loads(run.stdout)["benchmarks"] if b.get("aggregate_name") == "median"]
+medians = {b["run_name"]: b["real_time"] * {"ns": 1, "us": 1e3, "ms": 1e6}[b["time_unit"]] for b in results}
+frames_drawn = {b["run_name"]: b["frames_drawn"] for b in results if "frames_drawn" in b}
 
 
 def ns(name):
@@ -35,6 +36,14 @@ rows = [
      ns("BM_ControllerInitialize") / ns("BM_BareContainerAdd2083"), "x a bare SDK parameter container"),
     ("setParamNormalized by ID, 4096 against 8 parameters",
      ns("BM_SetParamNormalizedById/4096") / ns("BM_SetParamNormalizedById/8"), "x"),
+    ("editor: createView, attach, first frame, 100 %", ns("BM_EditorAttachToFirstFrame/100") / 1e6, "ms"),
+    ("editor: createView, attach, first frame, 200 %", ns("BM_EditorAttachToFirstFrame/200") / 1e6, "ms"),
+    ("editor first frame against the same views alone, 100 %",
+     ns("BM_EditorAttachToFirstFrame/100") / ns("BM_BareViewsFirstFrame/100"), "x"),
+    ("editor first frame against the same views alone, 200 %",
+     ns("BM_EditorAttachToFirstFrame/200") / ns("BM_BareViewsFirstFrame/200"), "x"),
+    ("idle editor, one refresh tick", ns("BM_IdleRefreshTick") / 1e3, "us"),
+    ("idle editor, frames drawn by its ticks", frames_drawn["BM_IdleRefreshTick"], ""),
 ]
 print("| measure | figure |")
 print("|---|---|")

@@ -35,6 +35,10 @@ LAYERS = {
     "source/plugin/": ("source/", SDK),
     # Tools load a built bundle through its exported functions, like any host.
     "tools/": ("tools/", SDK),
+    # The host's side of an editor opened in memory speaks the editor's own
+    # interfaces, as a host speaks the SDK's.
+    "tools/hostkit/": ("tools/", "source/framework/gui/offscreeneditor.h", SDK),
+    "tools/editor-snapshot/": ("tools/", "source/framework/gui/offscreeneditor.h", SDK),
     # The gallery shows the toolkit's views, so it links them.
     "tools/gallery/": ("tools/", "source/framework/gui/", "source/vstgui/", SDK),
     # The host's plot draws with the toolkit's software renderer.

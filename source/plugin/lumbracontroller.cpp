@@ -2,21 +2,13 @@
 
 #include "lumbraparams.h"
 
-#include <new>
+#include "source/framework/protocol/createinstance.h"
 
 namespace qen::lumbra {
 
 Steinberg::FUnknown* LumbraController::createInstance (void* /*context*/)
 {
-	try
-	{
-		auto* controller = new LumbraController;
-		return static_cast<Steinberg::Vst::IEditController*> (controller);
-	}
-	catch (...)
-	{
-		return nullptr;
-	}
+	return zek::createInstance<LumbraController, Steinberg::Vst::IEditController> ();
 }
 
 Steinberg::tresult LumbraController::registerParameters ()

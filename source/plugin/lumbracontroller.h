@@ -13,6 +13,8 @@ public:
 	static Steinberg::FUnknown* createInstance (void* context);
 
 	Steinberg::tresult registerParameters () override;
+	/** The editor view (LumbraEditor), for the view name "editor". */
+	Steinberg::IPlugView* createEditor ();
 };
 
 } // namespace qen::lumbra

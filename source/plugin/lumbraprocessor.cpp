@@ -3,7 +3,7 @@
 #include "lumbraids.h"
 #include "lumbraparams.h"
 
-#include <new>
+#include "source/framework/protocol/createinstance.h"
 
 namespace qen::lumbra {
 
@@ -19,15 +19,7 @@ LumbraProcessor::~LumbraProcessor () = default;
 
 Steinberg::FUnknown* LumbraProcessor::createInstance (void* /*context*/)
 {
-	try
-	{
-		auto* processor = new (std::nothrow) LumbraProcessor;
-		return processor ? static_cast<Steinberg::Vst::IAudioProcessor*> (processor) : nullptr;
-	}
-	catch (...)
-	{
-		return nullptr;
-	}
+	return zek::createInstance<LumbraProcessor, Steinberg::Vst::IAudioProcessor> ();
 }
 
 void LumbraProcessor::processEvents (zek::EventPipeline& events) noexcept
@@ -35,17 +27,24 @@ void LumbraProcessor::processEvents (zek::EventPipeline& events) noexcept
 	smoother.processBlock (events);
 }
 
-void LumbraProcessor::onParamChanged (std::uint32_t id, double normalized) noexcept
+bool LumbraProcessor::onParamChanged (std::uint32_t id, double normalized, std::int32_t sampleOffset) noexcept
 {
 	// The ramp runs under the old settings up to and including the change's sample.
-	if (pipeline.currentChangeOffset () >= 0)
-		smoother.advanceTo (pipeline.currentChangeOffset (), pipeline);
+	if (sampleOffset != zek::kBeforeBlockEvents)
+		smoother.advanceTo (sampleOffset, pipeline);
+	const auto apply = [&] (std::size_t index, std::int32_t (CcSmoother::*get) () const noexcept,
+	                        void (CcSmoother::*set) (std::int32_t) noexcept) {
+		const std::int32_t value = zek::toPlain (kParamDescriptors[index], normalized);
+		const bool changed = value != (smoother.*get) ();
+		(smoother.*set) (value);
+		return changed;
+	};
 	switch (id)
 	{
-		case kTargetCcId: smoother.setTargetCc (zek::toPlain (kParamDescriptors[0], normalized)); break;
-		case kIntervalId: smoother.setIntervalMs (zek::toPlain (kParamDescriptors[1], normalized)); break;
-		case kStepId: smoother.setStepAmount (zek::toPlain (kParamDescriptors[2], normalized)); break;
-		default: break;
+		case kTargetCcId: return apply (0, &CcSmoother::getTargetCc, &CcSmoother::setTargetCc);
+		case kIntervalId: return apply (1, &CcSmoother::getIntervalMs, &CcSmoother::setIntervalMs);
+		case kStepId: return apply (2, &CcSmoother::getStepAmount, &CcSmoother::setStepAmount);
+		default: return false;
 	}
 }
 

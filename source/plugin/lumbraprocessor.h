@@ -18,7 +18,8 @@ public:
 
 	// Hooks called by the framework processor.
 	void processEvents (zek::EventPipeline& events) noexcept;
-	void onParamChanged (std::uint32_t id, double normalized) noexcept;
+	/** True when the value changed the setting it stands for. */
+	bool onParamChanged (std::uint32_t id, double normalized, std::int32_t sampleOffset) noexcept;
 	void resetProcessing () noexcept;
 	void setSampleRate (double rate) noexcept;
 

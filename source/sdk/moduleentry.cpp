@@ -3,11 +3,11 @@
 #include "pluginterfaces/base/fplatform.h"
 #include "pluginterfaces/base/ftypes.h"
 
+#include "base/source/updatehandler.h"
+
 #if SMTG_OS_WINDOWS
 #include <windows.h>
 #endif
-
-void* moduleHandle = nullptr;
 
 namespace {
 
@@ -16,6 +16,10 @@ Steinberg::int32 initCount = 0;
 
 bool enterModule ()
 {
+	// The SDK makes its update handler on first use, in every controller's
+	// constructor, without guarding against two threads at once: make it here,
+	// before a host can create controllers.
+	Steinberg::UpdateHandler::instance ();
 	if (++initCount == 1)
 		InitModule ();
 	return true;
@@ -30,6 +34,18 @@ bool exitModule ()
 	if (--initCount == 0)
 		DeinitModule ();
 	return true;
+}
+
+// Unloaded with entries not matched by exits: a host that scans modules by
+// loading and unloading them would otherwise pay the start-up's memory every time.
+// Runs when the library is unloaded, after any exit function a host calls from its
+// own exit handlers, and touches no static object of ours.
+void unloadModule ()
+{
+	if (initCount <= 0)
+		return;
+	initCount = 0;
+	DeinitModule ();
 }
 
 } // namespace
@@ -48,10 +64,14 @@ SMTG_EXPORT_SYMBOL bool ExitDll ()
 }
 } // extern "C"
 
-BOOL WINAPI DllMain (HINSTANCE instance, DWORD reason, LPVOID /*reserved*/)
+BOOL WINAPI DllMain (HINSTANCE instance, DWORD reason, LPVOID reserved)
 {
 	if (reason == DLL_PROCESS_ATTACH)
 		moduleHandle = instance;
+	// Only for FreeLibrary: when the process ends, its other threads are already
+	// gone and Windows takes the memory back by itself.
+	if (reason == DLL_PROCESS_DETACH && !reserved)
+		unloadModule ();
 	return TRUE;
 }
 
@@ -69,5 +89,11 @@ SMTG_EXPORT_SYMBOL bool ModuleExit ()
 	return exitModule ();
 }
 } // extern "C"
+
+// At dlclose, and at process exit after every handler registered with atexit.
+__attribute__ ((destructor)) static void unloadLibrary ()
+{
+	unloadModule ();
+}
 
 #endif

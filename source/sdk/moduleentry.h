@@ -3,10 +3,9 @@
 // supplies the work they bracket.
 #pragma once
 
+#include "modulehandle.h"
+
 /** The product's start-up work, run by the first entry call. */
 bool InitModule ();
 /** The product's shut-down work, run when the last entry is matched by an exit. */
 bool DeinitModule ();
-
-/** The library's own handle: the instance handle on Windows, the dlopen handle on Linux. */
-extern void* moduleHandle;

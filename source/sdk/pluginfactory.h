@@ -15,6 +15,8 @@
 
 #include "pluginterfaces/base/ipluginbase.h"
 
+#include "base/source/updatehandler.h"
+
 #include <cstring>
 #include <iterator>
 
@@ -123,7 +125,11 @@ public:
 	}
 
 private:
-	PluginFactory () = default;
+	// Windows hosts may skip InitDll, but every instance comes from here, and this
+	// runs once whichever threads ask: the SDK's update handler, which each
+	// controller's constructor would otherwise make on first use, unguarded, is
+	// made before any instance.
+	PluginFactory () { UpdateHandler::instance (); }
 
 	static constexpr int32 classCount = static_cast<int32> (std::size (Data::classes));
 

@@ -19,7 +19,7 @@ std::unique_ptr<hostkit::PluginModule>& loaded ()
 	return instance;
 }
 
-HostApplication& hostContext ()
+HostApplication& hostApplication ()
 {
 	static HostApplication host;
 	return host;
@@ -61,6 +61,27 @@ int channelOf (const Event& e)
 	}
 }
 
+/** The ID of the factory's class of a category, looked up once. */
+struct ClassId
+{
+	TUID cid {};
+
+	explicit ClassId (const char* category)
+	{
+		IPluginFactory* factory = module ().factory ();
+		for (int32 i = 0; i < factory->countClasses (); ++i)
+		{
+			PClassInfo info;
+			if (factory->getClassInfo (i, &info) == kResultOk && std::strcmp (info.category, category) == 0)
+			{
+				std::memcpy (cid, info.cid, sizeof (TUID));
+				return;
+			}
+		}
+		throw std::runtime_error (std::string ("the factory has no class of category ") + category);
+	}
+};
+
 } // namespace
 
 hostkit::PluginModule& module ()
@@ -78,23 +99,32 @@ hostkit::PluginModule& module ()
 
 TUID& processorClassId ()
 {
-	static TUID cid {};
-	static bool found = false;
-	if (!found)
-	{
-		IPluginFactory* factory = module ().factory ();
-		for (int32 i = 0; i < factory->countClasses (); ++i)
-		{
-			PClassInfo info;
-			if (factory->getClassInfo (i, &info) == kResultOk &&
-			    std::strcmp (info.category, kVstAudioEffectClass) == 0)
-			{
-				std::memcpy (cid, info.cid, sizeof (TUID));
-				found = true;
-			}
-		}
-	}
-	return cid;
+	static ClassId id (kVstAudioEffectClass);
+	return id.cid;
+}
+
+TUID& controllerClassId ()
+{
+	static ClassId id (kVstComponentControllerClass);
+	return id.cid;
+}
+
+FUnknown* hostContext ()
+{
+	return &hostApplication ();
+}
+
+IPtr<IEditController> createController (bool initialise)
+{
+	IEditController* created = nullptr;
+	module ().factory ()->createInstance (controllerClassId (), IEditController::iid,
+	                                       reinterpret_cast<void**> (&created));
+	if (!created)
+		throw std::runtime_error ("the factory created no controller");
+	IPtr<IEditController> controller = owned (created);
+	if (initialise && controller->initialize (hostContext ()) != kResultOk)
+		throw std::runtime_error ("the controller did not initialise");
+	return controller;
 }
 
 Processor::Processor (double sampleRate, int32 maxBlock)
@@ -105,7 +135,7 @@ Processor::Processor (double sampleRate, int32 maxBlock)
 	if (!created)
 		throw std::runtime_error ("the factory created no processor");
 	component = owned (created);
-	component->initialize (&hostContext ());
+	component->initialize (hostContext ());
 	audio = FUnknownPtr<IAudioProcessor> (component);
 	ProcessSetup setup {kRealtime, kSample32, maxBlock, sampleRate};
 	audio->setupProcessing (setup);

@@ -8,6 +8,7 @@
 #include "pluginterfaces/base/funknown.h"
 #include "pluginterfaces/vst/ivstaudioprocessor.h"
 #include "pluginterfaces/vst/ivstcomponent.h"
+#include "pluginterfaces/vst/ivsteditcontroller.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,10 @@ namespace moduletest {
 
 /** The class IDs the module's factory reports, by category. */
 Steinberg::TUID& processorClassId ();
+Steinberg::TUID& controllerClassId ();
+
+/** The SDK's host application, the context a host gives both halves. */
+Steinberg::FUnknown* hostContext ();
 
 /** The loaded module; loaded at first use, unloaded when the program ends. */
 hostkit::PluginModule& module ();
@@ -32,6 +37,9 @@ struct Processor
 	Steinberg::IPtr<Steinberg::Vst::IComponent> component;
 	Steinberg::IPtr<Steinberg::Vst::IAudioProcessor> audio;
 };
+
+/** A controller from the module's factory; initialised with the host context when asked. */
+Steinberg::IPtr<Steinberg::Vst::IEditController> createController (bool initialise = true);
 
 /** One output event with its position in the whole run rather than in its block. */
 struct TimedEvent

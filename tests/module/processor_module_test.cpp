@@ -122,28 +122,30 @@ TEST (ProcessorModule, PitchBendLeavesSplitIntoTwoSevenBitHalves)
 	EXPECT_EQ ((e.midiCCOut.value2 << 7) | e.midiCCOut.value, 8192);
 }
 
-TEST (ProcessorModule, RestoredStateResetsTheSmoother)
+TEST (ProcessorModule, RestoredStateWithAnotherTargetResetsTheSmoother)
 {
 	Processor p;
-	MemoryStream saved;
+	MemoryStream saved; // "Target CC" 11
 	ASSERT_EQ (p.component->getState (&saved), kResultOk);
 
 	hostkit::ProcessBlock block (512);
 	ProcessData& first = block.prepare (512);
-	block.inputChanges.add (thruId (11, 0), 0, cc (0));
-	block.inputChanges.add (thruId (11, 0), 10, cc (120));
+	block.inputChanges.add (100, 0, cc (12));
+	block.inputChanges.add (thruId (12, 0), 0, cc (0));
+	block.inputChanges.add (thruId (12, 0), 10, cc (120));
 	p.audio->process (first); // value 0 at once, then a ramp toward 120
 
 	saved.seek (0, IBStream::kIBSeekSet, nullptr);
 	ASSERT_EQ (p.component->setState (&saved), kResultOk);
 
-	// The ramp is gone, and the next channel-1 value passes at once.
+	// The ramp is gone, and the next channel-1 value of the new target passes at once.
 	ProcessData& second = block.prepare (512);
 	block.inputChanges.add (thruId (11, 0), 300, cc (90));
 	p.audio->process (second);
 	const auto& out = block.outputEvents.all ();
 	ASSERT_EQ (out.size (), 1u);
 	EXPECT_EQ (out[0].sampleOffset, 300);
+	EXPECT_EQ (out[0].midiCCOut.controlNumber, 11);
 	EXPECT_EQ (out[0].midiCCOut.value, 90);
 }
 

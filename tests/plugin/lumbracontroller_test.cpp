@@ -258,10 +258,4 @@ TEST (ProductController, NotifyWithoutAttributesIsRefused)
 	EXPECT_EQ (controller->notify (nullptr), kInvalidArgument);
 }
 
-TEST (ProductController, HasNoEditorYet)
-{
-	auto controller = initialisedProduct ();
-	EXPECT_EQ (controller->createView ("editor"), nullptr);
-}
-
 } // namespace

@@ -55,6 +55,9 @@ public:
 	/** Processes one block; the first block also carries the parameters set so far. */
 	void process (hostkit::ProcessBlock& block, Steinberg::Vst::ProcessContext& context);
 
+	/** The instance's edit controller, for what else a host does with it (its editor). */
+	Steinberg::Vst::IEditController* editController () const { return controller.get (); }
+
 	/** The controller's MIDI mapping; null when it has none. */
 	Steinberg::Vst::IMidiMapping* midiMapping () const { return mapping.get (); }
 

@@ -3,19 +3,23 @@
 #include "source/framework/controller/controllerbase.h"
 
 #include "source/framework/controller/descriptorparameter.h"
+#include "source/framework/controller/parametertext.h"
+#include "source/framework/protocol/messageguard.h"
 #include "source/framework/protocol/resultguard.h"
+#include "source/framework/protocol/textmessage.h"
 #include "source/framework/protocol/uiscale.h"
 
 #include "pluginterfaces/vst/ivstmessage.h"
+
+#include <cmath>
+#include <cstring>
+#include <iterator>
+#include <string>
 
 namespace zek {
 
 using namespace Steinberg;
 using namespace Steinberg::Vst;
-
-// TChar is char16_t on Linux and wchar_t on Windows: both hold UTF-16 code units,
-// so descriptor texts are copied into the SDK's fields unit by unit.
-static_assert (sizeof (TChar) == sizeof (char16_t), "descriptor texts are UTF-16 code units");
 
 namespace {
 
@@ -24,15 +28,12 @@ namespace {
 constexpr int32 kProductParamRoom = 64;
 constexpr int32 kThruParamCount = kControllerCount * kMidiChannelCount;
 
-void copyTitle (String128 field, const char16_t* text, std::uint32_t length) noexcept
-{
-	std::uint32_t i = 0;
-	for (; i < length && i < 127; ++i)
-		field[i] = text[i];
-	field[i] = 0;
-}
-
 } // namespace
+
+bool isEditorViewName (FIDString name) noexcept
+{
+	return name && std::strcmp (name, ViewType::kEditor) == 0;
+}
 
 tresult ControllerBase::registerParameters ()
 {
@@ -100,9 +101,9 @@ tresult ControllerBase::registerDescriptors (const ParamDescriptor* table, std::
 
 		ParameterInfo info {};
 		info.id = record.id;
-		copyTitle (info.title, record.title, record.titleLength);
+		copyParameterText (info.title, record.title, record.titleLength);
 		if (record.unitsLength > 0)
-			copyTitle (info.units, record.units, record.unitsLength);
+			copyParameterText (info.units, record.units, record.unitsLength);
 		info.stepCount = stepCount (record);
 		info.defaultNormalizedValue = toNormalized (record, record.defaultValue);
 		info.unitId = kRootUnitId;
@@ -126,10 +127,16 @@ tresult PLUGIN_API ControllerBase::connect (IConnectionPoint* other)
 
 tresult PLUGIN_API ControllerBase::notify (IMessage* message)
 {
-	// The SDK's text-message handling reads the attributes without checking for them.
-	if (message && !message->getAttributes ())
+	if (!isReadableBySdk (message))
 		return kResultFalse;
-	return guardResult ([&] () -> tresult { return EditControllerEx1::notify (message); });
+	return guardResult ([&] () -> tresult {
+		if (message && isTextMessage (*message))
+		{
+			std::string text;
+			return readTextMessage (*message, text) ? receiveText (text.c_str ()) : kResultFalse;
+		}
+		return EditControllerEx1::notify (message);
+	});
 }
 
 tresult PLUGIN_API ControllerBase::getParameterInfo (int32 index, ParameterInfo& info)
@@ -142,16 +149,40 @@ tresult PLUGIN_API ControllerBase::getParameterInfo (int32 index, ParameterInfo&
 
 tresult PLUGIN_API ControllerBase::getParamStringByValue (ParamID id, ParamValue value, String128 string)
 {
-	if (!string)
+	// The SDK prints a plain parameter's value with no bound on its length: only
+	// values a parameter can hold reach it, and its text reaches the host's buffer
+	// only as far as that buffer goes.
+	if (!string || !std::isfinite (value))
 		return kInvalidArgument;
-	return guardResult ([&] () -> tresult { return EditControllerEx1::getParamStringByValue (id, value, string); });
+	const ParamValue normalized = value < 0.0 ? 0.0 : (value > 1.0 ? 1.0 : value);
+	return guardResult ([&] () -> tresult {
+		String128 text {};
+		const tresult result = EditControllerEx1::getParamStringByValue (id, normalized, text);
+		if (result != kResultOk)
+			return result;
+		std::size_t i = 0;
+		for (; i + 1 < std::size (text) && text[i] != 0; ++i)
+			string[i] = text[i];
+		string[i] = 0;
+		return kResultOk;
+	});
 }
 
 tresult PLUGIN_API ControllerBase::getParamValueByString (ParamID id, TChar* string, ParamValue& value)
 {
 	if (!string)
 		return kInvalidArgument;
-	return guardResult ([&] () -> tresult { return EditControllerEx1::getParamValueByString (id, string, value); });
+	return guardResult ([&] () -> tresult {
+		ParamValue parsed = 0.0;
+		const tresult result = EditControllerEx1::getParamValueByString (id, string, parsed);
+		if (result != kResultOk)
+			return result;
+		// A plain parameter takes any number as its normalized value; only 0..1 is one.
+		if (!(parsed >= 0.0 && parsed <= 1.0))
+			return kResultFalse;
+		value = parsed;
+		return kResultOk;
+	});
 }
 
 tresult PLUGIN_API ControllerBase::getUnitInfo (int32 index, UnitInfo& info)

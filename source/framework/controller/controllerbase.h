@@ -5,6 +5,11 @@
 // Products derive from ControllerBaseT<T> and override the hooks below. The
 // controller and the processor share only parameter IDs, the processor's state
 // stream and the CC-map message; neither includes the other.
+//
+// Threads: the host calls an edit controller on its UI thread only, so every
+// method here runs there and nothing is shared with another thread. The
+// re-entry guard of the CC-map sending is for the host calling back into the
+// controller from inside restartComponent, on the same thread.
 #pragma once
 
 #include "source/framework/protocol/ccmapmessage.h"
@@ -17,6 +22,9 @@
 #include <cstdint>
 
 namespace zek {
+
+/** Whether a host asks for the editor: the name is exactly "editor" (byte for byte); false for null. */
+bool isEditorViewName (Steinberg::FIDString name) noexcept;
 
 class ControllerBase : public Steinberg::Vst::EditControllerEx1, public Steinberg::Vst::IMidiMapping
 {
@@ -31,20 +39,20 @@ public:
 	ControllerBase () = default;
 
 	// Product hooks, with working defaults.
-	/** Registers the product's own parameters; called by initialize before the hidden ones. */
+	/** [UI thread] Registers the product's own parameters; called by initialize before the hidden ones. */
 	virtual tresult registerParameters ();
-	/** Thru mode: a hidden parameter for every controller on every channel. */
+	/** [UI thread] Thru mode: a hidden parameter for every controller on every channel. */
 	virtual bool midiThruEnabled () const;
-	/** The body of getMidiControllerAssignment. */
+	/** [UI thread] The body of getMidiControllerAssignment. */
 	virtual tresult mapMidiController (Steinberg::int32 busIndex, Steinberg::int16 channel,
 	                                   Steinberg::int16 controller, ParamID& id);
 
-	// IPluginBase, IConnectionPoint
+	// IPluginBase, IConnectionPoint [UI thread]
 	tresult PLUGIN_API initialize (Steinberg::FUnknown* context) SMTG_OVERRIDE;
 	tresult PLUGIN_API connect (Steinberg::Vst::IConnectionPoint* other) SMTG_OVERRIDE;
 	tresult PLUGIN_API notify (Steinberg::Vst::IMessage* message) SMTG_OVERRIDE;
 
-	// IEditController
+	// IEditController [UI thread]
 	tresult PLUGIN_API setComponentState (Steinberg::IBStream* stream) SMTG_OVERRIDE;
 	tresult PLUGIN_API setState (Steinberg::IBStream* stream) SMTG_OVERRIDE;
 	tresult PLUGIN_API getState (Steinberg::IBStream* stream) SMTG_OVERRIDE;
@@ -56,18 +64,18 @@ public:
 	tresult PLUGIN_API getParamValueByString (ParamID id, Steinberg::Vst::TChar* string,
 	                                          ParamValue& value) SMTG_OVERRIDE;
 
-	// IUnitInfo
+	// IUnitInfo [UI thread]
 	tresult PLUGIN_API getUnitInfo (Steinberg::int32 index, Steinberg::Vst::UnitInfo& info) SMTG_OVERRIDE;
 
-	// IMidiMapping
+	// IMidiMapping [UI thread]
 	tresult PLUGIN_API getMidiControllerAssignment (Steinberg::int32 busIndex, Steinberg::int16 channel,
 	                                                Steinberg::Vst::CtrlNumber controller,
 	                                                ParamID& id) SMTG_OVERRIDE;
 
-	/** Registers descriptor records as parameters, stopping at the first bad or refused one. */
+	/** [UI thread] Registers descriptor records as parameters, stopping at the first bad or refused one. */
 	tresult registerDescriptors (const ParamDescriptor* table, std::size_t count);
 
-	// Catch slots: hidden parameters for the controllers a product picks.
+	// Catch slots: hidden parameters for the controllers a product picks [UI thread].
 	/** Binds a free slot to a new product parameter that selects its controller (0..127). */
 	tresult addCatchParameter (std::size_t slot, std::uint16_t controller, ParamID id,
 	                           const char16_t* title);
@@ -78,11 +86,12 @@ public:
 	/** Retargets a slot in use; true when its controller changed. Sends nothing. */
 	bool setCatchSlotController (std::size_t slot, std::uint16_t controller);
 
-	/** Rows of the CC map for the slots in use; the row count. */
+	/** [UI thread] Rows of the CC map for the slots in use; the row count. */
 	std::size_t buildCcMapRows (CcMapRow* rows, std::size_t capacity) const;
 
+	/** [UI thread] */
 	double getUiScale () const { return uiScale; }
-	/** Takes the nearest allowed scale. */
+	/** [UI thread] Takes the nearest allowed scale. */
 	void setUiScale (double scale);
 
 	OBJ_METHODS (ControllerBase, EditControllerEx1)
@@ -92,12 +101,12 @@ public:
 	REFCOUNT_METHODS (EditControllerEx1)
 
 protected:
-	/** Adds the 2080 thru parameters, controller by controller, channel by channel. */
+	/** [UI thread] Adds the 2080 thru parameters, controller by controller, channel by channel. */
 	tresult registerThruParameters ();
-	/** Sends the CC map once, if a slot is in use; true when the peer accepted it. A missing
+	/** [UI thread] Sends the CC map once, if a slot is in use; true when the peer accepted it. A missing
 	    host, message or peer only skips the send. */
 	bool sendCcMap ();
-	/** Sends the CC map and asks the host to read the mapping again, without re-entering. */
+	/** [UI thread] Sends the CC map and asks the host to read the mapping again, without re-entering. */
 	void sendCcMapWithRestart ();
 
 private:

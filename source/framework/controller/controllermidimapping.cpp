@@ -3,6 +3,7 @@
 #include "source/framework/controller/controllerbase.h"
 
 #include "source/framework/controller/hiddenparamtitles.h"
+#include "source/framework/controller/parametertext.h"
 #include "source/framework/protocol/resultguard.h"
 
 #include <cmath>
@@ -20,12 +21,6 @@ constexpr int32 kHiddenFlags = ParameterInfo::kIsReadOnly | ParameterInfo::kIsHi
 ParamValue restingValue (std::uint16_t controller) noexcept
 {
 	return controller == kControllerPitchBend ? 0.5 : 0.0;
-}
-
-std::int32_t controllerFromValue (ParamValue value) noexcept
-{
-	const ParamValue clamped = !(value > 0.0) ? 0.0 : (value > 1.0 ? 1.0 : value);
-	return static_cast<std::int32_t> (clamped * 127.0 + 0.5);
 }
 
 } // namespace
@@ -68,7 +63,7 @@ tresult ControllerBase::addCatchChannels (std::size_t slot, ParamValue defaultVa
 tresult ControllerBase::addCatchParameter (std::size_t slot, std::uint16_t controller, ParamID id,
                                            const char16_t* title)
 {
-	if (controller > 127 || slot >= kCatchSlots || catchController[slot] != -1 || !title)
+	if (controller > kMaxMidiValue || slot >= kCatchSlots || catchController[slot] != -1 || !title)
 		return kInvalidArgument;
 	if (isHiddenParamId (id) || getParameterObject (id))
 		return kInvalidArgument;
@@ -79,12 +74,9 @@ tresult ControllerBase::addCatchParameter (std::size_t slot, std::uint16_t contr
 
 	ParameterInfo info {};
 	info.id = id;
-	int32 length = 0;
-	for (; title[length] != 0 && length < 127; ++length)
-		info.title[length] = title[length];
-	info.title[length] = 0;
-	info.stepCount = 127;
-	info.defaultNormalizedValue = controller / 127.0;
+	copyParameterText (info.title, title, kMaxTitleLength);
+	info.stepCount = kMaxMidiValue;
+	info.defaultNormalizedValue = fromMidiValue (controller);
 	info.flags = ParameterInfo::kCanAutomate;
 	info.unitId = kRootUnitId;
 	if (!parameters.addParameter (info))
@@ -140,7 +132,17 @@ tresult ControllerBase::mapMidiController (int32 busIndex, int16 channel, int16 
 tresult PLUGIN_API ControllerBase::getMidiControllerAssignment (int32 busIndex, int16 channel,
                                                                 CtrlNumber controller, ParamID& id)
 {
-	return guardResult ([&] () -> tresult { return mapMidiController (busIndex, channel, controller, id); });
+	return guardResult ([&] () -> tresult {
+		ParamID mapped = 0;
+		const tresult result = mapMidiController (busIndex, channel, controller, mapped);
+		if (result != kResultOk)
+			return result;
+		// Only a parameter the host can find: before initialize and after terminate there are none.
+		if (!getParameterObject (mapped))
+			return kResultFalse;
+		id = mapped;
+		return kResultOk;
+	});
 }
 
 tresult PLUGIN_API ControllerBase::setParamNormalized (ParamID id, ParamValue value)
@@ -156,7 +158,7 @@ tresult PLUGIN_API ControllerBase::setParamNormalized (ParamID id, ParamValue va
 		{
 			if (catchParamId[slot] != id)
 				continue;
-			const std::int32_t controller = controllerFromValue (value);
+			const std::int32_t controller = toMidiValue (value);
 			if (catchController[slot] == -1 || catchController[slot] == controller)
 				return kResultOk;
 			catchController[slot] = controller;

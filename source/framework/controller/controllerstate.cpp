@@ -2,37 +2,23 @@
 // the following of a restored processor state.
 #include "source/framework/controller/controllerbase.h"
 
-#include "source/framework/protocol/littleendian.h"
+#include "source/framework/protocol/appliedstate.h"
+#include "source/framework/protocol/controllerstate.h"
 #include "source/framework/protocol/resultguard.h"
 #include "source/framework/protocol/statestream.h"
 #include "source/framework/protocol/uiscale.h"
-
-#include <cstring>
-#include <vector>
 
 namespace zek {
 
 using namespace Steinberg;
 using namespace Steinberg::Vst;
 
-namespace {
-
-constexpr unsigned char kControllerStateTag[4] = {'Z', 'E', 'K', 'V'};
-constexpr std::uint32_t kControllerStateVersion = 1;
-constexpr std::size_t kControllerStateSize = 16;
-// Records a processor state may carry beyond the parameters registered now.
-constexpr std::size_t kExtraStateRecords = 1024;
-
-} // namespace
-
 tresult PLUGIN_API ControllerBase::getState (IBStream* stream)
 {
 	if (!stream)
 		return kInvalidArgument;
 	unsigned char block[kControllerStateSize];
-	std::memcpy (block, kControllerStateTag, sizeof kControllerStateTag);
-	le::storeU32 (block + 4, kControllerStateVersion);
-	le::storeDouble (block + 8, uiScale);
+	encodeControllerState (uiScale, block);
 	int32 written = 0;
 	if (stream->write (block, static_cast<int32> (sizeof block), &written) != kResultOk ||
 	    written < static_cast<int32> (sizeof block))
@@ -48,12 +34,13 @@ tresult PLUGIN_API ControllerBase::setState (IBStream* stream)
 	const bool knowsStart = stream->tell (&start) == kResultOk;
 
 	unsigned char block[kControllerStateSize];
-	const bool complete = readFully (*stream, block, sizeof block) == sizeof block;
-	if (complete && std::memcmp (block, kControllerStateTag, sizeof kControllerStateTag) == 0 &&
-	    le::loadU16 (block + 4) != 0)
+	if (readFully (*stream, block, sizeof block) == sizeof block)
 	{
-		uiScale = snapScale (le::loadDouble (block + 8));
-		return kResultOk;
+		if (const std::optional<double> stored = decodeControllerState (block))
+		{
+			uiScale = snapScale (*stored);
+			return kResultOk;
+		}
 	}
 	// Not ours (another version's data, or something else entirely): leave it for
 	// whoever reads next.
@@ -71,19 +58,13 @@ tresult PLUGIN_API ControllerBase::setComponentState (IBStream* stream)
 
 tresult ControllerBase::readComponentState (IBStream& stream)
 {
-	std::vector<StateEntry> entries (static_cast<std::size_t> (parameters.getParameterCount ()) +
-	                                 kExtraStateRecords);
-	const StateReadResult read = readProcessorState (stream, entries.data (), entries.size ());
-	if (!read.valid)
+	AppliedState applied;
+	readAppliedState (stream, applied);
+	if (!applied.valid)
 		return kResultFalse;
-	for (std::size_t i = 0; i < read.kept; ++i)
-	{
-		// The processor skips values outside 0..1 and keeps its own; doing the same
-		// keeps both halves showing the same value.
-		const double value = entries[i].value;
-		if (value >= 0.0 && value <= 1.0)
-			setParamNormalized (entries[i].id, value);
-	}
+	// Entries for IDs without a parameter are refused here, as the processor skips them.
+	for (std::size_t i = 0; i < applied.count; ++i)
+		setParamNormalized (applied.entries[i].id, applied.entries[i].value);
 	return kResultOk;
 }
 

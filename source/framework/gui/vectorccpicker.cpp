@@ -5,6 +5,8 @@
 #include "midicontrollernames.h"
 #include "toolkit.h"
 
+#include "source/framework/protocol/midi.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -14,7 +16,7 @@ using namespace VSTGUI;
 
 namespace {
 
-constexpr int32_t kHighestNumber = 127;
+constexpr int32_t kHighestNumber = zek::kMaxMidiValue;
 constexpr double kLineHeight = 18.0;
 constexpr double kFontSize = 11.0;
 constexpr double kNumbersPerPixel = 0.5;
@@ -27,7 +29,7 @@ int32_t toControllerNumber (double n)
 
 float toValue (int32_t number)
 {
-	return static_cast<float> (number) / static_cast<float> (kHighestNumber);
+	return static_cast<float> (fromMidiValue (static_cast<uint16_t> (number)));
 }
 
 } // namespace
@@ -49,7 +51,7 @@ double VectorCCPicker::valueAreaHeight () const
 
 int32_t VectorCCPicker::getControllerNumber () const
 {
-	return toControllerNumber (std::round (static_cast<double> (getValue ()) * kHighestNumber));
+	return toMidiValue (getValue ());
 }
 
 void VectorCCPicker::changeControllerNumber (int32_t number)

@@ -16,7 +16,9 @@ bool CcMapExchange::stageCcMap (const CcMapRow* rows, std::size_t n) noexcept
 	for (std::size_t i = 0; rows && i < n && staged.count < kMaxCcMapRows; ++i)
 	{
 		const CcMapRow& row = rows[i];
-		if (row.channel >= kMidiChannelCount || row.controller >= kControllerCount)
+		// Only catch parameters stand for a route: a row for any other ID would turn
+		// a product parameter's automation into MIDI and take it from the product.
+		if (!isCatchParamId (row.paramId) || row.channel >= kMidiChannelCount || row.controller >= kControllerCount)
 			continue;
 		bool repeated = false;
 		for (std::uint64_t k = 0; k < staged.count && !repeated; ++k)

@@ -1,5 +1,10 @@
 // Extra parameter-to-MIDI routes sent by the controller, and their lock-free
 // hand-over from the thread that receives them to the audio thread.
+//
+// Threads: the staged map is written by the receiving thread (stageCcMap) and
+// read by the audio thread (adoptCcMap); the one-byte state decides which of them
+// may touch it, by compare-and-exchange and release stores, so neither waits. The
+// active map is the audio thread's alone.
 #pragma once
 
 #include "source/framework/protocol/capacities.h"
@@ -21,16 +26,18 @@ struct CcMapTable
 class CcMapExchange
 {
 public:
-	/** Main thread: stages a map for the audio thread. False, without waiting,
+	/** [any thread but the audio thread] Stages a map for the audio thread, keeping the
+	    first row per catch-parameter ID with a valid route. False, without waiting,
 	    while the audio thread is taking the previous one or another stage runs. */
 	bool stageCcMap (const CcMapRow* rows, std::size_t n) noexcept;
 
-	/** Audio thread: takes a staged map over as the active one, if one is ready. */
+	/** [audio thread] Takes a staged map over as the active one, if one is ready. */
 	void adoptCcMap () noexcept;
 
-	/** Audio thread: the active map's route for a parameter ID. */
+	/** [audio thread] The active map's route for a parameter ID. */
 	std::optional<MidiRoute> findRoute (std::uint32_t paramId) const noexcept;
 
+	/** [audio thread] */
 	const CcMapTable& activeMap () const noexcept { return active; }
 
 private:

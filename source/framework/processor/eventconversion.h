@@ -9,6 +9,7 @@
 #include "pluginterfaces/vst/ivstevents.h"
 #include "pluginterfaces/vst/ivstmidicontrollers.h"
 
+#include <cmath>
 #include <optional>
 
 namespace zek {
@@ -19,6 +20,12 @@ inline std::uint8_t noteChannel (Steinberg::int16 channel) noexcept
 {
 	const auto wide = static_cast<std::uint16_t> (channel);
 	return static_cast<std::uint8_t> (wide > 255 ? 255 : wide);
+}
+
+/** A MIDI key: a pitch outside 0..127 names no note and is dropped rather than clamped. */
+inline bool isKey (Steinberg::int16 pitch) noexcept
+{
+	return pitch >= 0 && pitch <= 127;
 }
 
 inline std::uint16_t unitToRange (double value, std::uint16_t top) noexcept
@@ -38,35 +45,44 @@ inline MidiEvent makeEvent (std::int32_t offset, std::uint8_t channel, MidiEvent
 
 } // namespace conversion
 
-/** A 0..1 velocity or pressure as a 7-bit MIDI value, computed in single precision. */
+/** A 0..1 velocity or pressure as a 7-bit MIDI value, computed in single precision.
+    A value that is not a finite number counts as no velocity at all. */
 inline std::uint16_t velocityToMidi (float value) noexcept
 {
 	const float y = value * 127.0f;
-	if (!(y > 0.0f))
+	if (!(y > 0.0f) || !std::isfinite (value))
 		return 0;
 	if (y >= 65535.0f)
 		return 65535;
 	return static_cast<std::uint16_t> (y + 0.5f);
 }
 
-/** A host event as a MIDI event; none for the types the pipeline does not take.
-    The channel is not checked here: the caller refuses channels above 15. */
+/** A host event as a MIDI event; none for the types the pipeline does not take
+    and for keys outside 0..127. The channel is not checked here: the caller
+    refuses channels above 15. */
 inline std::optional<MidiEvent> fromHostEvent (const Steinberg::Vst::Event& e) noexcept
 {
 	using Steinberg::Vst::Event;
+	using conversion::isKey;
 	using conversion::makeEvent;
 	using conversion::noteChannel;
 	switch (e.type)
 	{
 		case Event::kNoteOnEvent:
+			if (!isKey (e.noteOn.pitch))
+				return std::nullopt;
 			return makeEvent (e.sampleOffset, noteChannel (e.noteOn.channel), MidiEventType::NoteOn,
 			                  static_cast<std::uint16_t> (e.noteOn.pitch), velocityToMidi (e.noteOn.velocity),
 			                  kOriginEventList);
 		case Event::kNoteOffEvent:
+			if (!isKey (e.noteOff.pitch))
+				return std::nullopt;
 			return makeEvent (e.sampleOffset, noteChannel (e.noteOff.channel), MidiEventType::NoteOff,
 			                  static_cast<std::uint16_t> (e.noteOff.pitch), velocityToMidi (e.noteOff.velocity),
 			                  kOriginEventList);
 		case Event::kPolyPressureEvent:
+			if (!isKey (e.polyPressure.pitch))
+				return std::nullopt;
 			return makeEvent (e.sampleOffset, noteChannel (e.polyPressure.channel), MidiEventType::PolyPressure,
 			                  static_cast<std::uint16_t> (e.polyPressure.pitch),
 			                  velocityToMidi (e.polyPressure.pressure), kOriginEventList);
@@ -78,18 +94,17 @@ inline std::optional<MidiEvent> fromHostEvent (const Steinberg::Vst::Event& e) n
 inline MidiEvent fromRoutePoint (MidiRoute route, double value, std::int32_t sampleOffset) noexcept
 {
 	using conversion::makeEvent;
-	using conversion::unitToRange;
 	switch (route.controller)
 	{
 		case kControllerPitchBend:
-			return makeEvent (sampleOffset, route.channel, MidiEventType::PitchBend, unitToRange (value, 16383), 0,
-			                  kOriginParameter);
+			return makeEvent (sampleOffset, route.channel, MidiEventType::PitchBend,
+			                  toMidiValue (value, kMaxPitchBendValue), 0, kOriginParameter);
 		case kControllerChannelPressure:
-			return makeEvent (sampleOffset, route.channel, MidiEventType::ChannelPressure, unitToRange (value, 127), 0,
+			return makeEvent (sampleOffset, route.channel, MidiEventType::ChannelPressure, toMidiValue (value), 0,
 			                  kOriginParameter);
 		default:
 			return makeEvent (sampleOffset, route.channel, MidiEventType::ControlChange, route.controller,
-			                  unitToRange (value, 127), kOriginParameter);
+			                  toMidiValue (value), kOriginParameter);
 	}
 }
 

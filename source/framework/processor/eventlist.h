@@ -37,8 +37,6 @@ private:
 /** Whether an event may take one of the places kept back in a nearly full list. */
 inline bool mayUseReservedPlace (const MidiEvent& event) noexcept
 {
-	constexpr std::uint16_t kAllSoundOff = 120;
-	constexpr std::uint16_t kAllNotesOff = 123;
 	if (event.type == MidiEventType::NoteOff)
 		return true;
 	return event.type == MidiEventType::ControlChange &&

@@ -2,6 +2,9 @@
 // applies host parameter changes at their positions while the product reads that
 // stream, and hands the product's output back to the host. Everything lives in
 // fixed arrays inside the processor object: a block never allocates.
+//
+// Threads: everything here runs on the audio thread, except the CC map's staging
+// (see ccmap.h), which the processor's notify reaches through ccMap().
 #pragma once
 
 #include "source/framework/processor/ccmap.h"
@@ -20,28 +23,30 @@ namespace zek {
 class EventPipeline
 {
 public:
-	/** Starts a block: gathers events, MIDI-carrying parameters and timed parameter changes. */
+	/** [audio thread] Starts a block: gathers events, MIDI-carrying parameters and timed parameter changes. */
 	void gatherBlock (Steinberg::Vst::ProcessData& data, ParamRegistry& registry,
 	                  IParamDispatcher& dispatcher) noexcept;
 
-	/** The next input event in order, after applying the parameter changes due before it;
+	/** [audio thread] The next input event in order, after applying the parameter changes due before it;
 	    false (with every remaining change applied) when no event is left. */
 	bool nextEvent (MidiEvent& out) noexcept;
 
-	/** Appends a product event to the output, limited to the block and to valid MIDI. */
+	/** [audio thread] Appends a product event to the output, limited to the block and to valid MIDI. */
 	void emit (MidiEvent event) noexcept;
 
-	/** Ends a block: applies the changes left and writes the output to the host. */
+	/** [audio thread] Ends a block: applies the changes left and writes the output to the host. */
 	void finishBlock (Steinberg::Vst::ProcessData& data) noexcept;
 
-	/** Used instead of the three steps above for a block without samples. */
+	/** [audio thread] Used instead of the three steps above for a block without samples. */
 	void parameterOnlyBlock (Steinberg::Vst::ProcessData& data, ParamRegistry& registry,
 	                         IParamDispatcher& dispatcher) noexcept;
 
+	/** [audio thread] */
 	std::int32_t numSamples () const noexcept { return blockLength; }
-	/** Position of the parameter change being applied; -1 when none is. */
+	/** [audio thread] Position of the parameter change being applied; -1 when none is. */
 	std::int32_t currentChangeOffset () const noexcept { return changeOffset; }
 
+	/** [any thread] The exchange itself says which side may call what. */
 	CcMapExchange& ccMap () noexcept { return ccMaps; }
 
 private:

@@ -1,5 +1,6 @@
 // How parameter values reach the product: the pipeline replays the host's
-// changes through this interface, and a state load re-applies all values through it.
+// changes through this interface, and a state load re-applies all values through
+// it. Every method is called on the audio thread.
 #pragma once
 
 #include <cstdint>

@@ -1,6 +1,7 @@
 // The pipeline's records: one MIDI event, and one timed change of a registered parameter.
 #pragma once
 
+#include "source/framework/protocol/midi.h"
 #include "source/framework/protocol/paramdescriptor.h"
 
 #include <cstdint>
@@ -19,7 +20,6 @@ enum class MidiEventType : std::uint8_t
 };
 
 inline constexpr std::uint8_t kLastMidiEventType = 6;
-inline constexpr std::uint8_t kMaxMidiChannel = 15;
 
 /** Where an event came from; at equal positions, parameter-borne MIDI comes first. */
 enum : std::uint8_t

@@ -1,9 +1,16 @@
 // The framework processor specialised for a product T, which passes itself as T
 // and supplies these plain member functions, resolved at compile time:
 //
+//   [audio thread]
 //   void processEvents (zek::EventPipeline&) noexcept;   // consume and emit one block
-//   void onParamChanged (std::uint32_t id, double normalized) noexcept;
+//   // sampleOffset: the change's sample in the block being read, or
+//   // zek::kBeforeBlockEvents for values that apply before any event (per-block
+//   // parameters, a restored state, a block without samples). True when the
+//   // value changed the setting it stands for.
+//   bool onParamChanged (std::uint32_t id, double normalized, std::int32_t sampleOffset) noexcept;
+//   [audio thread, and the UI thread while the processor is inactive]
 //   void resetProcessing () noexcept;
+//   [UI thread, while the processor is inactive]
 //   void setSampleRate (double rate) noexcept;
 #pragma once
 
@@ -14,12 +21,17 @@
 
 namespace zek {
 
+/** The offset onParamChanged gives a value that applies before any event of the block:
+    the pipeline's "no change being applied". */
+inline constexpr std::int32_t kBeforeBlockEvents = -1;
+
 template <typename T>
 class PluginBase : public PluginBaseCommon, public IParamDispatcher
 {
 public:
 	using tresult = Steinberg::tresult;
 
+	/** [UI thread] */
 	tresult PLUGIN_API setActive (Steinberg::TBool state) SMTG_OVERRIDE
 	{
 		if (state)
@@ -27,6 +39,7 @@ public:
 		return Steinberg::kResultOk;
 	}
 
+	/** [UI thread, inactive] */
 	tresult PLUGIN_API setupProcessing (Steinberg::Vst::ProcessSetup& setup) SMTG_OVERRIDE
 	{
 		const tresult result = PluginBaseCommon::setupProcessing (setup);
@@ -40,6 +53,7 @@ public:
 		return Steinberg::kResultOk;
 	}
 
+	/** [audio thread] Never allocates, locks or makes a system call. */
 	tresult PLUGIN_API process (Steinberg::Vst::ProcessData& data) SMTG_OVERRIDE
 	{
 		if (data.symbolicSampleSize != Steinberg::Vst::kSample32)
@@ -61,22 +75,27 @@ public:
 		return Steinberg::kResultOk;
 	}
 
-	// IParamDispatcher: values reach the product; the registry keeps them for the state.
+	// IParamDispatcher [audio thread]: values reach the product; the registry keeps them for the state.
 	void paramChanged (std::uint32_t id, double normalized, std::int32_t) noexcept override
 	{
 		storeValue (id, normalized);
-		product ().onParamChanged (id, normalized);
+		// Only a change applied while the product reads the block has a place among
+		// its events; the pipeline knows which one that is.
+		product ().onParamChanged (id, normalized, pipeline.currentChangeOffset ());
 	}
-	void resettingParamChanged (std::uint32_t id, double normalized, std::int32_t offset) noexcept override
+	void resettingParamChanged (std::uint32_t id, double normalized, std::int32_t) noexcept override
 	{
-		paramChanged (id, normalized, offset);
-		product ().resetProcessing ();
+		// A value that leaves the product's setting as it was (the re-dispatch after a
+		// state load, or a host repeating a point) must not cut a running ramp short.
+		storeValue (id, normalized);
+		if (product ().onParamChanged (id, normalized, pipeline.currentChangeOffset ()))
+			product ().resetProcessing ();
 	}
 	void triggerFired (std::uint32_t, std::int32_t) noexcept override {}
 	void blockParamChanged (std::uint32_t id, double normalized) noexcept override
 	{
 		storeValue (id, normalized);
-		product ().onParamChanged (id, normalized);
+		product ().onParamChanged (id, normalized, kBeforeBlockEvents);
 	}
 
 protected:

@@ -1,9 +1,8 @@
 #include "source/framework/processor/pluginbasecommon.h"
 
+#include "source/framework/protocol/appliedstate.h"
+#include "source/framework/protocol/resultguard.h"
 #include "source/framework/protocol/statestream.h"
-
-#include <cmath>
-#include <new>
 
 namespace zek {
 
@@ -12,8 +11,7 @@ using namespace Steinberg::Vst;
 
 tresult PLUGIN_API PluginBaseCommon::initialize (FUnknown* context)
 {
-	try
-	{
+	return guardResult ([&] () -> tresult {
 		// The SDK only notices a second initialize when a context was given.
 		if (!audioInputs.empty ())
 			return kResultFalse;
@@ -26,15 +24,7 @@ tresult PLUGIN_API PluginBaseCommon::initialize (FUnknown* context)
 		addEventOutput (STR16 ("MIDI Out"), 16);
 		processContextRequirements.needTempo ().needTimeSignature ().needTransportState ();
 		return kResultOk;
-	}
-	catch (const std::bad_alloc&)
-	{
-		return kOutOfMemory;
-	}
-	catch (...)
-	{
-		return kInternalError;
-	}
+	});
 }
 
 tresult PLUGIN_API PluginBaseCommon::setBusArrangements (SpeakerArrangement* inputs, int32 numIns,
@@ -61,19 +51,18 @@ tresult PLUGIN_API PluginBaseCommon::setState (IBStream* state)
 {
 	if (!state)
 		return kResultFalse;
-	StateEntry entries[kMaxStateEntries];
-	const StateReadResult read = readProcessorState (*state, entries, kMaxStateEntries);
-	if (!read.valid)
+	AppliedState applied;
+	readAppliedState (*state, applied);
+	if (!applied.valid)
 		return kResultFalse;
 
 	bool stored = false;
-	for (std::size_t i = 0; i < read.kept; ++i)
+	for (std::size_t i = 0; i < applied.count; ++i)
 	{
-		const int index = registry.indexOf (entries[i].id);
-		const double value = entries[i].value;
-		if (index == ParamRegistry::kNotFound || !(value >= 0.0 && value <= 1.0))
+		const int index = registry.indexOf (applied.entries[i].id);
+		if (index == ParamRegistry::kNotFound)
 			continue;
-		registry.setValue (static_cast<std::size_t> (index), value);
+		registry.setValue (static_cast<std::size_t> (index), applied.entries[i].value);
 		stored = true;
 	}
 	if (stored)

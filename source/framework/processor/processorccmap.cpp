@@ -1,12 +1,18 @@
 // The processor's end of the CC-map message: the rows are decoded and staged for
-// the audio thread, which adopts them at the start of its next block.
+// the audio thread, which adopts them at the start of its next block. The SDK's
+// text message arrives here too and is read safely.
 #include "source/framework/processor/pluginbasecommon.h"
+
+#include "source/framework/protocol/messageguard.h"
+#include "source/framework/protocol/resultguard.h"
+#include "source/framework/protocol/textmessage.h"
 
 #include "source/platform/thread_yield.h"
 
 #include "pluginterfaces/vst/ivstmessage.h"
 
 #include <cstring>
+#include <string>
 
 namespace zek {
 
@@ -54,10 +60,14 @@ tresult PLUGIN_API PluginBaseCommon::notify (IMessage* message)
 		const FIDString id = message->getMessageID ();
 		if (id && std::strcmp (id, kCcMapMessageId) == 0)
 			return receiveCcMap (*message);
-		// The SDK's text-message handling reads the attributes without checking for them.
-		if (!message->getAttributes ())
-			return kResultFalse;
+		if (isTextMessage (*message))
+			return guardResult ([&] () -> tresult {
+				std::string text;
+				return readTextMessage (*message, text) ? receiveText (text.c_str ()) : kResultFalse;
+			});
 	}
+	if (!isReadableBySdk (message))
+		return kResultFalse;
 	return AudioEffect::notify (message);
 }
 

@@ -2,6 +2,8 @@
 // controller and channel directly, catch parameters a catch slot and channel.
 #pragma once
 
+#include "source/framework/protocol/midi.h"
+
 #include <cstdint>
 
 namespace zek {
@@ -10,12 +12,6 @@ inline constexpr std::uint32_t kCatchParamBase = 0x10000;
 inline constexpr std::uint32_t kCatchParamLast = 0x1007F;
 inline constexpr std::uint32_t kThruParamBase = 0x20000;
 inline constexpr std::uint32_t kThruParamLast = 0x2081F;
-
-/** Controller numbers as the host maps them: 0..127 control changes, then these two. */
-inline constexpr std::uint16_t kControllerChannelPressure = 128;
-inline constexpr std::uint16_t kControllerPitchBend = 129;
-inline constexpr std::uint16_t kControllerCount = 130;
-inline constexpr std::uint8_t kMidiChannelCount = 16;
 
 constexpr bool isThruParamId (std::uint32_t id) noexcept
 {

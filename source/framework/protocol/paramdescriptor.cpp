@@ -1,5 +1,7 @@
 #include "source/framework/protocol/paramdescriptor.h"
 
+#include "source/framework/protocol/midi.h"
+
 #include <cmath>
 
 namespace zek {
@@ -47,7 +49,7 @@ bool isValidDescriptor (const ParamDescriptor& d) noexcept
 		case ParamKind::Stepped: return d.stepSize > 0.0 && validRange (d);
 		case ParamKind::Toggle: return d.defaultValue == 0.0 || d.defaultValue == 1.0;
 		case ParamKind::CcNumber:
-			return d.ccCatchSlot < kCatchSlotCount && d.defaultValue >= 0.0 && d.defaultValue <= 127.0;
+			return d.ccCatchSlot < kCatchSlotCount && d.defaultValue >= 0.0 && d.defaultValue <= kMaxMidiValue;
 	}
 	return false;
 }
@@ -72,11 +74,7 @@ double toNormalized (const ParamDescriptor& d, double plain) noexcept
 	switch (d.kind)
 	{
 		case ParamKind::Toggle: return plain >= 0.5 ? 1.0 : 0.0;
-		case ParamKind::CcNumber:
-		{
-			const double number = plain < 0.0 ? 0.0 : (plain > 127.0 ? 127.0 : plain);
-			return nearest (number) / 127.0;
-		}
+		case ParamKind::CcNumber: return fromMidiValue (nearestMidiValue (plain));
 		case ParamKind::Continuous:
 		case ParamKind::Stepped:
 		{
@@ -113,7 +111,7 @@ std::int32_t toPlain (const ParamDescriptor& d, double normalized) noexcept
 			return truncate (v);
 		}
 		case ParamKind::Toggle: return x >= 0.5 ? 1 : 0;
-		case ParamKind::CcNumber: return nearest (x * 127.0);
+		case ParamKind::CcNumber: return toMidiValue (x);
 	}
 	return truncate (d.minValue);
 }

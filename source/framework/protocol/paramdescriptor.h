@@ -19,7 +19,7 @@ enum class ParamDelivery : std::uint8_t
 {
 	SampleAccurate = 0, ///< every change point at its sample position
 	PerBlock = 1,       ///< the block's latest point, once, before the block's events
-	Resetting = 2,      ///< as SampleAccurate, then the product's processing state is reset
+	Resetting = 2,      ///< as SampleAccurate, then the product's processing state is reset if its setting changed
 	Trigger = 3,        ///< fires when the value rises from <= 0.5 to > 0.5
 };
 

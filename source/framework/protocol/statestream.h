@@ -20,6 +20,13 @@ struct StateEntry
 	double value;
 };
 
+/** Whether a stored value is applied: a normalized value in 0..1 (NaN is not).
+    Both sides skip every other value, so they keep showing the same values. */
+constexpr bool isApplicableStateValue (double value) noexcept
+{
+	return value >= 0.0 && value <= 1.0;
+}
+
 struct StateReadResult
 {
 	bool valid = false;

@@ -2,6 +2,7 @@
 // can while another runs blocks. Every map a block adopts must be one that was
 // staged, complete and unmixed, and staging must answer at once rather than wait.
 #include "source/framework/processor/eventpipeline.h"
+#include "source/framework/protocol/hiddenparams.h"
 
 #include <gtest/gtest.h>
 
@@ -16,18 +17,30 @@ namespace {
 
 constexpr std::uint32_t kGenerations = 20000;
 
-// Map k: 1 + k % 128 rows; row i has ID k * 1000 + i, and every row carries k's
-// channel and controller, so a mix of two maps cannot pass as either.
+// Map k: 2 + k % 127 rows for the catch IDs in order. Rows 0 and 1 carry k in
+// their controllers (base 130) and row 0 the rest of it in its channel; every
+// row carries something of k, so a mix of two maps cannot pass as either.
 std::size_t rowCount (std::uint32_t k)
 {
-	return 1 + k % 128;
+	return 2 + k % 127;
+}
+
+zek::CcMapRow rowOf (std::uint32_t k, std::size_t i)
+{
+	const auto paramId = zek::kCatchParamBase + static_cast<std::uint32_t> (i);
+	switch (i)
+	{
+		case 0: return {paramId, static_cast<std::uint8_t> (k / (130 * 130)), 0, static_cast<std::uint16_t> (k % 130)};
+		case 1: return {paramId, static_cast<std::uint8_t> (k % 16), 0, static_cast<std::uint16_t> (k / 130 % 130)};
+		default:
+			return {paramId, static_cast<std::uint8_t> ((k + i) % 16), 0, static_cast<std::uint16_t> ((k * 7 + i) % 130)};
+	}
 }
 
 void buildMap (std::uint32_t k, zek::CcMapRow* rows)
 {
 	for (std::size_t i = 0; i < rowCount (k); ++i)
-		rows[i] = {k * 1000 + static_cast<std::uint32_t> (i), static_cast<std::uint8_t> (k % 16), 0,
-		           static_cast<std::uint16_t> (k % 130)};
+		rows[i] = rowOf (k, i);
 }
 
 /** The generation of a whole map, or -1 when it is not exactly one staged map. */
@@ -35,13 +48,16 @@ std::int64_t generationOf (const zek::CcMapTable& map)
 {
 	if (map.count == 0)
 		return 0;
-	const std::uint32_t k = map.rows[0].paramId / 1000;
+	if (map.count < 2)
+		return -1;
+	const std::uint32_t k = map.rows[0].controller + 130u * map.rows[1].controller + 130u * 130u * map.rows[0].channel;
 	if (k == 0 || map.count != rowCount (k))
 		return -1;
 	for (std::size_t i = 0; i < map.count; ++i)
 	{
+		const zek::CcMapRow expected = rowOf (k, i);
 		const zek::CcMapRow& row = map.rows[i];
-		if (row.paramId != k * 1000 + i || row.channel != k % 16 || row.controller != k % 130)
+		if (row.paramId != expected.paramId || row.channel != expected.channel || row.controller != expected.controller)
 			return -1;
 	}
 	return k;

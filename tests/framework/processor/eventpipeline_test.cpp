@@ -307,14 +307,15 @@ TEST_F (Pipeline, ParameterOnlyBlocksApplyChangesWithoutTimingOrEvents)
 
 TEST_F (Pipeline, CcMapRoutesItsParametersUntilAnEmptyMapReplacesIt)
 {
-	const CcMapRow rows[] = {{500, 3, 0, 7}};
+	const std::uint32_t id = catchParamId (2, 3);
+	const CcMapRow rows[] = {{id, 3, 0, 7}};
 	ASSERT_TRUE (pipeline->ccMap ().stageCcMap (rows, 1));
 	begin (64);
-	change (500, 10, 1.0);
+	change (id, 10, 1.0);
 	EXPECT_EQ (readAll (), (std::vector<std::string> {"ev3 ch3 7/127@10"}));
 
 	ASSERT_TRUE (pipeline->ccMap ().stageCcMap (nullptr, 0));
 	begin (64);
-	change (500, 10, 1.0);
+	change (id, 10, 1.0);
 	EXPECT_TRUE (readAll ().empty ());
 }

@@ -75,6 +75,7 @@ TEST (ParamDescriptor, OtherKindsConvert)
 
 	EXPECT_DOUBLE_EQ (toNormalized (ccNumber, 200), 1.0);
 	EXPECT_DOUBLE_EQ (toNormalized (ccNumber, 63.5), 64.0 / 127.0);
+	EXPECT_EQ (toNormalized (ccNumber, std::nan ("")), 0.0); // a host's NaN is no controller number
 }
 
 namespace {

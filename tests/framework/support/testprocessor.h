@@ -24,9 +24,12 @@ public:
 		while (events.nextEvent (event))
 			events.emit (event);
 	}
-	void onParamChanged (std::uint32_t, double) noexcept {}
+	bool onParamChanged (std::uint32_t, double, std::int32_t) noexcept { return false; }
 	void resetProcessing () noexcept {}
 	void setSampleRate (double) noexcept {}
+
+	/** Rows of the CC map the audio thread uses now. */
+	std::uint64_t activeCcMapRows () noexcept { return pipeline.ccMap ().activeMap ().count; }
 };
 
 } // namespace zektest

@@ -62,4 +62,34 @@ TEST_F (ModuleEntryProbe, EntryAfterARefusedExitStartsTheModuleAgain)
 	EXPECT_EQ (shutDowns (), 1);
 }
 
+// Hosts that scan modules often unload them without ExitDll; the unload then
+// does the shut-down work, once, and never after ExitDll has done it.
+TEST (ModuleEntryUnload, FreeLibraryRunsTheShutDownThatNoExitRan)
+{
+	using CounterFunction = void (*) (int*);
+	struct Case
+	{
+		int entries;
+		int exits;
+	};
+	for (const Case c : {Case {1, 0}, Case {2, 1}, Case {1, 1}, Case {0, 0}, Case {0, 1}})
+	{
+		int shutDowns = 0;
+		{
+			wintest::LoadedLibrary library {LUMBRA_PROBE_FILE};
+			ASSERT_NE (library.get (), nullptr);
+			const auto countIn = library.function<CounterFunction> ("probeCountShutDownsIn");
+			const auto initDll = library.function<EntryFunction> ("InitDll");
+			const auto exitDll = library.function<EntryFunction> ("ExitDll");
+			ASSERT_TRUE (countIn && initDll && exitDll);
+			countIn (&shutDowns);
+			for (int i = 0; i < c.entries; ++i)
+				initDll ();
+			for (int i = 0; i < c.exits; ++i)
+				exitDll ();
+		}
+		EXPECT_EQ (shutDowns, c.entries > 0 ? 1 : 0) << c.entries << " entries, " << c.exits << " exits";
+	}
+}
+
 } // namespace

@@ -8,6 +8,8 @@
 namespace {
 int startUps = 0;
 int shutDowns = 0;
+// Shut-downs seen from outside, for the unload that takes the counters above with it.
+int* shutDownsOutside = nullptr;
 } // namespace
 
 bool InitModule ()
@@ -19,6 +21,8 @@ bool InitModule ()
 bool DeinitModule ()
 {
 	++shutDowns;
+	if (shutDownsOutside)
+		++*shutDownsOutside;
 	return true;
 }
 
@@ -31,6 +35,11 @@ SMTG_EXPORT_SYMBOL int probeStartUps ()
 SMTG_EXPORT_SYMBOL int probeShutDowns ()
 {
 	return shutDowns;
+}
+
+SMTG_EXPORT_SYMBOL void probeCountShutDownsIn (int* counter)
+{
+	shutDownsOutside = counter;
 }
 
 SMTG_EXPORT_SYMBOL void* probeModuleHandle ()

@@ -3,6 +3,7 @@
 // chosen entry (or -1) through `getLastResult` and the popup callback.
 #pragma once
 
+#include "../cfont.h"
 #include "../cstring.h"
 #include "ccontrol.h"
 
@@ -65,12 +66,16 @@ public:
 	 *  `callback` runs when it closes. Answers false when it cannot be shown. */
 	bool popup (CFrame* frame, const CPoint& frameLocation, const Callback& callback = {});
 
+	/** The font of the entries where the menu is drawn by the toolkit; null for the default. */
+	void setFont (CFontDesc* newFont) { font = newFont; }
+	CFontDesc* getFont () const { return font.get (); }
 
 private:
 	void closed (int32_t index, const Callback& callback);
 
 	std::vector<SharedPointer<CMenuItem>> items;
 	int32_t lastResult {-1};
+	SharedPointer<CFontDesc> font;
 };
 
 } // namespace VSTGUI

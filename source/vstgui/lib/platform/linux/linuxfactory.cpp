@@ -1,5 +1,6 @@
 #include "linuxfactory.h"
 
+#include "../offscreen/offscreenframeconfig.h"
 #include "x11frame.h"
 
 #include <cstdint>
@@ -10,7 +11,8 @@ std::unique_ptr<IPlatformFrame> LinuxFactory::createFrame (IPlatformFrameCallbac
                                                            void* parent, PlatformType platformType,
                                                            IPlatformFrameConfig* config) const
 {
-	if (platformType != PlatformType::kX11EmbedWindowID)
+	// Tests and tools ask for memory; other window types only they pass, for the same end.
+	if (platformType != PlatformType::kX11EmbedWindowID || dynamic_cast<OffscreenFrameConfig*> (config))
 		return SoftwarePlatformFactory::createFrame (frame, size, parent, platformType, config);
 	auto* x11Config = dynamic_cast<X11::FrameConfig*> (config);
 	if (!x11Config)

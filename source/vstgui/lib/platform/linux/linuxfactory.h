@@ -1,6 +1,7 @@
 // The Linux face of the platform factory: frames of the type
-// kX11EmbedWindowID open as X11 child windows on the host's run loop, any
-// other type in memory; timers run on the run loop of the open X11 frames.
+// kX11EmbedWindowID open as X11 child windows on the host's run loop; any
+// other type, or one with an OffscreenFrameConfig, opens in memory. Timers run
+// on the run loop of the open X11 frames.
 #pragma once
 
 #include "../software/softwareplatformfactory.h"

@@ -101,6 +101,8 @@ X11Frame::X11Frame (IPlatformFrameCallback* frame, const CRect& size, SharedPoin
 
 X11Frame::~X11Frame ()
 {
+	// The popup draws through this window: it goes first.
+	menu.dismiss ();
 	if (watching)
 		runLoop->unregisterEventHandler (this);
 	openRunLoops.remove (runLoop);
@@ -187,9 +189,9 @@ bool X11Frame::setSize (const CRect& newSize)
 	return true;
 }
 
-bool X11Frame::popupOptionMenu (COptionMenu*, const CPoint&, MenuResultCallback)
+bool X11Frame::popupOptionMenu (COptionMenu* openMenu, const CPoint& where, MenuResultCallback done)
 {
-	return false;
+	return menu.open (frame, openMenu, where, std::move (done));
 }
 
 void X11Frame::onEvent ()

@@ -3,6 +3,7 @@
 // events read when the host's run loop finds the connection readable.
 #pragma once
 
+#include "../inframemenu.h"
 #include "../software/softwaresurface.h"
 #include "runlooptimer.h"
 #include "x11runloop.h"
@@ -49,6 +50,7 @@ private:
 	SharedPointer<X11::IRunLoop> runLoop;
 	OpenFrameRunLoops& openRunLoops;
 	SoftwareSurface surface;
+	InFrameMenu menu;
 	xcb_connection_t* connection {nullptr};
 	xcb_window_t window {XCB_NONE};
 	xcb_gcontext_t gc {XCB_NONE};

@@ -1,7 +1,5 @@
 #include "offscreenframe.h"
 
-#include "../../controls/coptionmenu.h"
-
 namespace VSTGUI {
 
 OffscreenFrame::OffscreenFrame (IPlatformFrameCallback* frame, const CRect& size, FontRegistry& fonts)
@@ -9,11 +7,7 @@ OffscreenFrame::OffscreenFrame (IPlatformFrameCallback* frame, const CRect& size
 {
 }
 
-OffscreenFrame::~OffscreenFrame ()
-{
-	// A menu still open when the window goes is dismissed.
-	dismissMenu ();
-}
+OffscreenFrame::~OffscreenFrame () = default;
 
 void OffscreenFrame::invalidRect (const CRect& rect)
 {
@@ -36,41 +30,9 @@ void OffscreenFrame::renderAll ()
 	surface.renderAll (*frame);
 }
 
-bool OffscreenFrame::popupOptionMenu (COptionMenu* menu, const CPoint& where, MenuResultCallback done)
+bool OffscreenFrame::popupOptionMenu (COptionMenu* openMenu, const CPoint& where, MenuResultCallback done)
 {
-	// One menu at a time, as with native menus.
-	if (openMenu || !menu)
-		return false;
-	openMenu = menu;
-	menuLocation = where;
-	menuDone = std::move (done);
-	return true;
-}
-
-bool OffscreenFrame::chooseMenuEntry (int32_t index)
-{
-	if (!openMenu)
-		return false;
-	auto* item = openMenu->getEntry (index);
-	if (!item || !item->isEnabled () || item->isSeparator () || item->isTitle ())
-		return false;
-	closeMenu (index);
-	return true;
-}
-
-void OffscreenFrame::dismissMenu ()
-{
-	if (openMenu)
-		closeMenu (-1);
-}
-
-void OffscreenFrame::closeMenu (int32_t index)
-{
-	auto done = std::move (menuDone);
-	menuDone = nullptr;
-	openMenu = nullptr;
-	if (done)
-		done (index);
+	return menu.open (frame, openMenu, where, std::move (done));
 }
 
 } // namespace VSTGUI

@@ -1,13 +1,16 @@
-// A frame's window in memory: it renders into a pixel buffer and holds an
-// open option menu until a test (or a tool) picks an entry or dismisses it.
+// A frame's window in memory: it renders into a pixel buffer and shows option
+// menus inside the frame (drawn and driven like the rest of its views); a test
+// or a tool may also pick an entry or dismiss the menu directly.
 #pragma once
 
+#include "../inframemenu.h"
 #include "../iplatformframe.h"
 #include "../software/softwaresurface.h"
 
 namespace VSTGUI {
 
 class COptionMenu;
+class COptionMenuPopup;
 
 class OffscreenFrame : public IPlatformFrame
 {
@@ -27,23 +30,21 @@ public:
 	const CRect& getDirtyRect () const { return surface.getDirtyRect (); }
 
 	/** The menu shown now, or null. */
-	COptionMenu* getOpenMenu () const { return openMenu; }
+	COptionMenu* getOpenMenu () const { return menu.getMenu (); }
+	/** The view that shows the open menu in the frame, or null. */
+	COptionMenuPopup* getOpenMenuPopup () const { return menu.getPopup (); }
 	/** Where the open menu was shown (window pixels). */
-	CPoint getOpenMenuLocation () const { return menuLocation; }
+	CPoint getOpenMenuLocation () const { return menu.getLocation (); }
 	/** Closes the open menu with the entry `index` chosen; false (menu stays
 	 *  open) when there is no such entry or it cannot be chosen. */
-	bool chooseMenuEntry (int32_t index);
+	bool chooseMenuEntry (int32_t index) { return menu.choose (index); }
 	/** Closes the open menu without a choice. */
-	void dismissMenu ();
+	void dismissMenu () { menu.dismiss (); }
 
 private:
-	void closeMenu (int32_t index);
-
 	IPlatformFrameCallback* frame;
 	SoftwareSurface surface;
-	COptionMenu* openMenu {nullptr};
-	CPoint menuLocation;
-	MenuResultCallback menuDone;
+	InFrameMenu menu;
 };
 
 } // namespace VSTGUI

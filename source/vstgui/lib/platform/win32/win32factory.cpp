@@ -1,5 +1,6 @@
 #include "win32factory.h"
 
+#include "../offscreen/offscreenframeconfig.h"
 #include "win32frame.h"
 
 namespace VSTGUI {
@@ -8,7 +9,8 @@ std::unique_ptr<IPlatformFrame> Win32Factory::createFrame (IPlatformFrameCallbac
                                                            void* parent, PlatformType platformType,
                                                            IPlatformFrameConfig* config) const
 {
-	if (platformType != PlatformType::kHWND)
+	// Tests and tools ask for memory; other window types only they pass, for the same end.
+	if (platformType != PlatformType::kHWND || dynamic_cast<OffscreenFrameConfig*> (config))
 		return SoftwarePlatformFactory::createFrame (frame, size, parent, platformType, config);
 	return Win32Frame::open (frame, size, static_cast<HWND> (parent), getFontRegistry (), timers);
 }

@@ -1,6 +1,7 @@
 // The Windows face of the platform factory: frames of the type kHWND open as
-// child windows of the host's window, any other type in memory; timers are
-// Windows timers while a window frame is open.
+// child windows of the host's window; any other type, or one with an
+// OffscreenFrameConfig, opens in memory. Timers are Windows timers while a
+// window frame is open.
 #pragma once
 
 #include "../../cstring.h"

@@ -123,6 +123,8 @@ Win32Frame::Win32Frame (IPlatformFrameCallback* frame, const CRect& size, FontRe
 
 Win32Frame::~Win32Frame ()
 {
+	// The popup draws through this window: it goes first.
+	menu.dismiss ();
 	if (window)
 	{
 		// Messages sent while the window goes must not reach this object.
@@ -161,9 +163,9 @@ bool Win32Frame::setSize (const CRect& newSize)
 	                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE) != 0;
 }
 
-bool Win32Frame::popupOptionMenu (COptionMenu*, const CPoint&, MenuResultCallback)
+bool Win32Frame::popupOptionMenu (COptionMenu* openMenu, const CPoint& where, MenuResultCallback done)
 {
-	return false;
+	return menu.open (frame, openMenu, where, std::move (done));
 }
 
 LRESULT Win32Frame::handle (UINT message, WPARAM wParam, LPARAM lParam)

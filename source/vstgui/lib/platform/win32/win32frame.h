@@ -3,6 +3,7 @@
 // with the mouse captured during a drag and the keyboard while it has the focus.
 #pragma once
 
+#include "../inframemenu.h"
 #include "../software/softwaresurface.h"
 #include "win32timer.h"
 
@@ -42,6 +43,7 @@ private:
 	IPlatformFrameCallback* frame;
 	Win32Timers& timers;
 	SoftwareSurface surface;
+	InFrameMenu menu;
 	HWND window {nullptr};
 	bool pointerInside {false};
 };

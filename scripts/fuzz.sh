@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Runs one fuzz target (or all of them) for longer than the test run does:
+#   scripts/fuzz.sh TARGET SECONDS [libFuzzer options...]
+#   scripts/fuzz.sh all SECONDS
+# Targets: process, state, notify, params, smf (the folders of tests/fuzz/corpus).
+# Builds the preset fuzz first. New inputs collect in build/fuzz/tests/fuzz/corpus/TARGET,
+# an input that breaks a promise in build/fuzz/tests/fuzz/artifacts/. A finding worth
+# keeping goes into tests/fuzz/corpus/TARGET under a name that says what it shows.
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+if [ $# -lt 2 ]; then
+  echo "usage: scripts/fuzz.sh TARGET|all SECONDS [libFuzzer options...]" >&2
+  exit 2
+fi
+target="$1"
+seconds="$2"
+shift 2
+cd "$root"
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz -j "${JOBS:-$(nproc)}"
+
+run_one() {
+  local name="$1"
+  shift
+  local out="build/fuzz/tests/fuzz"
+  if [ ! -x "$out/lumbra_fuzz_$name" ]; then
+    echo "no fuzz target '$name'" >&2
+    exit 2
+  fi
+  mkdir -p "$out/corpus/$name" "$out/artifacts"
+  echo "== fuzz $name for $seconds s"
+  "$out/lumbra_fuzz_$name" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 \
+    -artifact_prefix="$out/artifacts/$name-" "$@" "$out/corpus/$name" "tests/fuzz/corpus/$name"
+}
+
+if [ "$target" = all ]; then
+  for folder in tests/fuzz/corpus/*/; do
+    run_one "$(basename "$folder")" "$@"
+  done
+else
+  run_one "$target" "$@"
+fi

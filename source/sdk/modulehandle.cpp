@@ -1,0 +1,3 @@
+#include "modulehandle.h"
+
+void* moduleHandle = nullptr;
