@@ -32,15 +32,6 @@ void sendMouse (DWORD flags, int x = 0, int y = 0, int data = 0)
 
 } // namespace
 
-int Win32Capture::countNot (uint32_t rgb, int left, int top, int right, int bottom) const
-{
-	int n = 0;
-	for (int y = top; y < bottom; ++y)
-		for (int x = left; x < right; ++x)
-			n += at (x, y) != rgb;
-	return n;
-}
-
 Win32HostWindow::Win32HostWindow (int width, int height)
 {
 	WNDCLASSW wc {};
@@ -75,9 +66,9 @@ void Win32HostWindow::resize (int width, int height)
 	SetWindowPos (window, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-Win32Capture Win32HostWindow::capture (HWND target)
+Capture Win32HostWindow::capture (HWND target)
 {
-	Win32Capture out;
+	Capture out;
 	RECT r {};
 	if (!target || !GetClientRect (target, &r) || r.right <= 0 || r.bottom <= 0)
 		return out;

@@ -3,25 +3,13 @@
 // at a window's pixels, and input through SendInput, as a user's.
 #pragma once
 
+#include "capture.h"
+
 #include <windows.h>
 
-#include <cstdint>
 #include <functional>
-#include <vector>
 
 namespace hostkit {
-
-/** A window's pixels as the screen shows them, 0x00RRGGBB, rows top to bottom. */
-struct Win32Capture
-{
-	int width {0};
-	int height {0};
-	std::vector<uint32_t> pixels;
-
-	uint32_t at (int x, int y) const { return pixels[static_cast<std::size_t> (y * width + x)] & 0xffffff; }
-	/** How many pixels of the rectangle differ from `rgb` (0x00RRGGBB). */
-	int countNot (uint32_t rgb, int left, int top, int right, int bottom) const;
-};
 
 class Win32HostWindow
 {
@@ -37,7 +25,7 @@ public:
 	/** Resizes the window's client area, as a host does when its editor asks. */
 	void resize (int width, int height);
 
-	static Win32Capture capture (HWND window);
+	static Capture capture (HWND window);
 	/** Dispatches the thread's messages until `done` answers true or `timeoutMs` passes; answers `done`. */
 	static bool pumpUntil (const std::function<bool ()>& done, int timeoutMs);
 	static void pump (int ms);

@@ -18,15 +18,6 @@ std::unique_ptr<T, decltype (&std::free)> reply (T* value)
 
 } // namespace
 
-int Capture::countNot (uint32_t rgb, int left, int top, int right, int bottom) const
-{
-	int n = 0;
-	for (int y = top; y < bottom; ++y)
-		for (int x = left; x < right; ++x)
-			n += at (x, y) != rgb;
-	return n;
-}
-
 X11HostWindow::X11HostWindow (uint16_t width, uint16_t height)
 {
 	connection = xcb_connect (nullptr, nullptr);

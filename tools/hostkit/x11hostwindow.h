@@ -3,24 +3,15 @@
 // through the XTEST extension, which the server treats as real devices.
 #pragma once
 
+#include "capture.h"
+
 #include <xcb/xcb.h>
 
 #include <cstdint>
-#include <string>
+#include <utility>
 #include <vector>
 
 namespace hostkit {
-
-struct Capture
-{
-	int width {0};
-	int height {0};
-	std::vector<uint32_t> pixels; // 0x00RRGGBB, rows top to bottom
-
-	uint32_t at (int x, int y) const { return pixels[static_cast<std::size_t> (y * width + x)] & 0xffffff; }
-	/** How many pixels of the rectangle differ from `rgb`. */
-	int countNot (uint32_t rgb, int left, int top, int right, int bottom) const;
-};
 
 class X11HostWindow
 {
