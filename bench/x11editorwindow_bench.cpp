@@ -4,37 +4,24 @@
 // the whole window (the server exposes it; nothing is drawn anew).
 #include "source/plugin/lumbracontroller.h"
 
-#include "hostkit/x11hostwindow.h"
-#include "hostkit/x11plugframe.h"
-#include "hostkit/xvfbserver.h"
+#include "hostkit/editorhost.h"
 
 #include <benchmark/benchmark.h>
 
 #include <memory>
 
 using namespace Steinberg;
-using namespace std::chrono_literals;
 using qen::lumbra::LumbraController;
 
 namespace {
 
 constexpr uint32_t kBackground = 0x1e2024;
 
-/** One X server and one host window for every benchmark here. */
+/** One host window (on the host kit's Xvfb) for every benchmark here. */
 struct Display
 {
-	hostkit::XvfbServer server;
-	std::unique_ptr<hostkit::X11HostWindow> window;
-	std::unique_ptr<hostkit::X11PlugFrame> plugFrame;
-
-	Display ()
-	{
-		if (!server.running ())
-			return;
-		window = std::make_unique<hostkit::X11HostWindow> (840, 388);
-		plugFrame = std::make_unique<hostkit::X11PlugFrame> (*window);
-	}
-	bool ok () const { return window && window->ok (); }
+	std::string failure;
+	std::unique_ptr<hostkit::EditorHost> host {hostkit::EditorHost::create (840, 388, failure)};
 };
 
 Display& display ()
@@ -64,13 +51,12 @@ struct AttachedEditor
 	}
 	bool attach ()
 	{
-		Display& d = display ();
+		hostkit::EditorHost& host = *display ().host;
 		view = owned (controller->createView ("editor"));
-		view->setFrame (d.plugFrame.get ());
-		if (view->attached (d.window->parentHandle (), kPlatformTypeX11EmbedWindowID) != kResultOk)
+		view->setFrame (host.plugFrame ());
+		if (view->attached (host.parentWindow (), host.windowType ()) != kResultOk)
 			return false;
-		const auto children = d.window->children ();
-		return children.size () == 1 && waitForPicture (children.front ());
+		return host.childCount () == 1 && waitForPicture ();
 	}
 	void detach ()
 	{
@@ -78,26 +64,22 @@ struct AttachedEditor
 			return;
 		view->removed ();
 		view = nullptr;
-		display ().window->sync ();
 	}
 	/** Turns the run loop until the window's last pixel shows the background. */
-	bool waitForPicture (xcb_window_t child) const
+	bool waitForPicture () const
 	{
-		Display& d = display ();
-		return d.plugFrame->runLoop.runUntil (
-		    [&] {
-			    return d.window->size (child).first == width &&
-			           d.window->pixel (child, width - 2, height - 2) == kBackground;
-		    },
-		    5s);
+		hostkit::EditorHost& host = *display ().host;
+		return host.runUntil (
+		    [&] { return host.childSize ().first == width && host.childPixel (width - 2, height - 2) == kBackground; },
+		    5000);
 	}
 };
 
 bool haveDisplay (benchmark::State& state)
 {
-	if (display ().ok ())
+	if (display ().host)
 		return true;
-	state.SkipWithError (("no X server: " + display ().server.failure).c_str ());
+	state.SkipWithError (("no host window: " + display ().failure).c_str ());
 	return false;
 }
 
@@ -118,7 +100,7 @@ void BM_X11EditorAttachToFirstPicture (benchmark::State& state)
 }
 BENCHMARK (BM_X11EditorAttachToFirstPicture)->Arg (100)->Arg (200)->Unit (benchmark::kMillisecond);
 
-/** The server exposes the whole window; one turn of the run loop blits it, the sync waits for the server. */
+/** The server exposes the whole window; one turn of the run loop blits it and waits for the server. */
 void BM_X11EditorBlit (benchmark::State& state)
 {
 	if (!haveDisplay (state))
@@ -129,13 +111,11 @@ void BM_X11EditorBlit (benchmark::State& state)
 		state.SkipWithError ("the editor did not show");
 		return;
 	}
-	Display& d = display ();
-	const xcb_window_t child = d.window->children ().front ();
+	hostkit::EditorHost& host = *display ().host;
 	for (auto _ : state)
 	{
-		d.window->expose (child);
-		d.plugFrame->runLoop.turn (100ms);
-		d.window->sync ();
+		host.exposeChild ();
+		host.turn (100);
 	}
 }
 BENCHMARK (BM_X11EditorBlit)->Arg (100)->Arg (200)->Unit (benchmark::kMicrosecond);

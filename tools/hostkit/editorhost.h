@@ -10,6 +10,7 @@
 
 #include "pluginterfaces/gui/iplugview.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -48,6 +49,10 @@ public:
 	virtual std::pair<int, int> windowSize () const = 0;
 	/** The pixels of the one child window. */
 	virtual Capture captureChild () const = 0;
+	/** One pixel of the one child window, 0x00RRGGBB; 0 when it cannot be read. */
+	virtual uint32_t childPixel (int x, int y) const = 0;
+	/** Asks the window system to expose all of the child window, as uncovering it would. */
+	virtual void exposeChild () = 0;
 	/** What the editor still has registered with the host: run-loop handlers and
 	 *  timers on Linux; on Windows the system keeps them, so 0. */
 	virtual std::size_t registrations () const = 0;
@@ -58,6 +63,9 @@ public:
 	{
 		runUntil ([] { return false; }, ms);
 	}
+	/** One turn of the event loop: waits at most `maxWaitMs` for something to do, does it, and
+	 *  waits until the window system has what the editor sent. */
+	virtual void turn (int maxWaitMs) = 0;
 
 	/** Input at positions inside the top-level window; each waits until the window system has it. */
 	virtual void moveTo (int x, int y) = 0;

@@ -1,7 +1,7 @@
 // The editor host on Windows: a Win32 window with the thread's message loop.
 #include "editorhost.h"
 #include "win32hostwindow.h"
-#include "win32plugframe.h"
+#include "windowplugframe.h"
 
 namespace hostkit {
 
@@ -10,7 +10,10 @@ namespace {
 class Win32EditorHost final : public EditorHost
 {
 public:
-	Win32EditorHost (int width, int height) : window (width, height), frame (window) {}
+	Win32EditorHost (int width, int height)
+	: window (width, height), frame ([this] (int w, int h) { window.resize (w, h); }, nullptr)
+	{
+	}
 	bool ok () const { return window.get () != nullptr; }
 
 	const char* windowType () const override { return Steinberg::kPlatformTypeHWND; }
@@ -28,12 +31,24 @@ public:
 	std::pair<int, int> childSize () const override { return clientSize (window.child ()); }
 	std::pair<int, int> windowSize () const override { return clientSize (window.get ()); }
 	Capture captureChild () const override { return Win32HostWindow::capture (window.child ()); }
+	uint32_t childPixel (int x, int y) const override
+	{
+		HWND c = window.child ();
+		HDC dc = c ? GetDC (c) : nullptr;
+		if (!dc)
+			return 0;
+		const COLORREF colour = GetPixel (dc, x, y);
+		ReleaseDC (c, dc);
+		return colour == CLR_INVALID ? 0 : (GetRValue (colour) << 16) | (GetGValue (colour) << 8) | GetBValue (colour);
+	}
+	void exposeChild () override { InvalidateRect (window.child (), nullptr, FALSE); }
 	std::size_t registrations () const override { return 0; }
 
 	bool runUntil (const std::function<bool ()>& done, int timeoutMs) override
 	{
 		return Win32HostWindow::pumpUntil (done, timeoutMs);
 	}
+	void turn (int maxWaitMs) override { Win32HostWindow::turn (maxWaitMs); }
 
 	void moveTo (int x, int y) override { Win32HostWindow::moveTo (x, y); }
 	void press () override { Win32HostWindow::press (); }
@@ -51,7 +66,7 @@ private:
 	}
 
 	Win32HostWindow window;
-	Win32PlugFrame frame;
+	WindowPlugFrame frame;
 };
 
 } // namespace

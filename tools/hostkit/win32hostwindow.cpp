@@ -103,15 +103,20 @@ bool Win32HostWindow::pumpUntil (const std::function<bool ()>& done, int timeout
 	{
 		if (Clock::now () >= end)
 			return done ();
-		MsgWaitForMultipleObjects (0, nullptr, FALSE, 10, QS_ALLINPUT);
-		MSG msg;
-		while (PeekMessageW (&msg, nullptr, 0, 0, PM_REMOVE))
-		{
-			TranslateMessage (&msg);
-			DispatchMessageW (&msg);
-		}
+		turn (10);
 	}
 	return true;
+}
+
+void Win32HostWindow::turn (int maxWaitMs)
+{
+	MsgWaitForMultipleObjects (0, nullptr, FALSE, static_cast<DWORD> (maxWaitMs), QS_ALLINPUT);
+	MSG msg;
+	while (PeekMessageW (&msg, nullptr, 0, 0, PM_REMOVE))
+	{
+		TranslateMessage (&msg);
+		DispatchMessageW (&msg);
+	}
 }
 
 void Win32HostWindow::pump (int ms)

@@ -29,6 +29,8 @@ public:
 	/** Dispatches the thread's messages until `done` answers true or `timeoutMs` passes; answers `done`. */
 	static bool pumpUntil (const std::function<bool ()>& done, int timeoutMs);
 	static void pump (int ms);
+	/** Waits at most `maxWaitMs` for a message, then dispatches all that are queued. */
+	static void turn (int maxWaitMs);
 
 	/** Pointer input at screen positions (the window's client positions). */
 	static void moveTo (int x, int y);

@@ -2,7 +2,8 @@
 // the process starts and the process's end stops.
 #include "editorhost.h"
 #include "x11hostwindow.h"
-#include "x11plugframe.h"
+#include "pollrunloop.h"
+#include "windowplugframe.h"
 #include "xvfbserver.h"
 
 #include <X11/keysym.h>
@@ -17,7 +18,9 @@ class X11EditorHost final : public EditorHost
 {
 public:
 	X11EditorHost (int width, int height, bool offerRunLoop)
-	: window (static_cast<uint16_t> (width), static_cast<uint16_t> (height)), frame (window, offerRunLoop)
+	: window (static_cast<uint16_t> (width), static_cast<uint16_t> (height)),
+	  frame ([this] (int w, int h) { window.resize (static_cast<uint16_t> (w), static_cast<uint16_t> (h)); },
+	         offerRunLoop ? &runLoop : nullptr)
 	{
 	}
 	bool ok () const { return window.ok (); }
@@ -39,15 +42,32 @@ public:
 		const xcb_window_t c = child ();
 		return c == XCB_NONE ? Capture {} : window.capture (c);
 	}
+	uint32_t childPixel (int x, int y) const override
+	{
+		const xcb_window_t c = child ();
+		return c == XCB_NONE ? 0 : window.pixel (c, x, y);
+	}
+	void exposeChild () override
+	{
+		if (const xcb_window_t c = child (); c != XCB_NONE)
+			window.expose (c);
+	}
 	std::size_t registrations () const override
 	{
-		return frame.runLoop.eventHandlerCount () + frame.runLoop.timerCount ();
+		return runLoop.eventHandlerCount () + runLoop.timerCount ();
 	}
 
 	bool runUntil (const std::function<bool ()>& done, int timeoutMs) override
 	{
 		window.sync ();
-		return frame.runLoop.runUntil (done, milliseconds (timeoutMs));
+		return runLoop.runUntil (done, milliseconds (timeoutMs));
+	}
+	void turn (int maxWaitMs) override
+	{
+		// The server has what this host sent before the loop looks, and the editor's answer after.
+		window.sync ();
+		runLoop.turn (milliseconds (maxWaitMs));
+		window.sync ();
 	}
 
 	void moveTo (int x, int y) override { window.moveTo (x, y); }
@@ -72,7 +92,8 @@ private:
 	}
 
 	X11HostWindow window;
-	X11PlugFrame frame;
+	PollRunLoop runLoop;
+	WindowPlugFrame frame;
 };
 
 } // namespace

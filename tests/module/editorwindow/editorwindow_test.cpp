@@ -4,13 +4,10 @@
 // type, runs its event loop and drives the editor with input the window system
 // takes as a user's. On Linux the window lives on an Xvfb of the test's own;
 // the Windows build runs under wine's X11 driver (cmake/wine-x11-run.sh).
+#include "../moduletestsupport.h"
+
 #include "hostkit/editorhost.h"
-#include "hostkit/pluginmodule.h"
 #include "support/editrecorder.h"
-
-#include "public.sdk/source/vst/hosting/hostclasses.h"
-
-#include "pluginterfaces/vst/ivsteditcontroller.h"
 
 #include <gtest/gtest.h>
 
@@ -35,30 +32,13 @@ constexpr ParamID kStepParam = 102;
 class EditorWindow : public ::testing::Test
 {
 protected:
-	static void SetUpTestSuite ()
-	{
-		std::string error;
-		module = hostkit::PluginModule::load (LUMBRA_BUNDLE_PATH, error).release ();
-		ASSERT_NE (module, nullptr) << error;
-	}
-	static void TearDownTestSuite ()
-	{
-		delete module;
-		module = nullptr;
-	}
-
 	void SetUp () override
 	{
 		std::string failure;
 		host = EditorHost::create (420, 194, failure, offerRunLoop ());
 		ASSERT_TRUE (host) << failure;
-		PClassInfo info {};
-		ASSERT_EQ (module->factory ()->getClassInfo (1, &info), kResultOk);
-		IEditController* made = nullptr;
-		ASSERT_EQ (module->factory ()->createInstance (info.cid, IEditController::iid, reinterpret_cast<void**> (&made)),
-		           kResultOk);
-		controller = owned (made);
-		ASSERT_EQ (controller->initialize (&hostContext), kResultOk);
+		controller = moduletest::createController ();
+		ASSERT_TRUE (controller);
 		controller->setComponentHandler (&handler);
 		view = owned (controller->createView (ViewType::kEditor));
 		ASSERT_TRUE (view);
@@ -126,15 +106,11 @@ protected:
 		settle ();
 	}
 
-	static hostkit::PluginModule* module;
 	std::unique_ptr<EditorHost> host;
-	HostApplication hostContext;
 	testsupport::EditRecorder handler;
 	IPtr<IEditController> controller;
 	IPtr<IPlugView> view;
 };
-
-hostkit::PluginModule* EditorWindow::module = nullptr;
 
 TEST_F (EditorWindow, OpensAPaintedChildWindowAndLeavesNothingWhenRemoved)
 {

@@ -1,27 +1,25 @@
-#include "x11plugframe.h"
+#include "windowplugframe.h"
 
 namespace hostkit {
 
 using namespace Steinberg;
 
-tresult PLUGIN_API X11PlugFrame::resizeView (IPlugView* view, ViewRect* newSize)
+tresult PLUGIN_API WindowPlugFrame::resizeView (IPlugView* view, ViewRect* newSize)
 {
 	if (!view || !newSize)
 		return kInvalidArgument;
 	resizes.push_back (*newSize);
-	window.resize (static_cast<uint16_t> (newSize->getWidth ()), static_cast<uint16_t> (newSize->getHeight ()));
+	resizeWindow (newSize->getWidth (), newSize->getHeight ());
 	// The window now has the size: tell the view, as the SDK asks of hosts.
 	return view->onSize (newSize);
 }
 
-tresult PLUGIN_API X11PlugFrame::queryInterface (const TUID iid, void** obj)
+tresult PLUGIN_API WindowPlugFrame::queryInterface (const TUID iid, void** obj)
 {
-	if (offerRunLoop && FUnknownPrivate::iidEqual (iid, Linux::IRunLoop::iid))
-	{
-		runLoop.addRef ();
-		*obj = static_cast<Linux::IRunLoop*> (&runLoop);
-		return kResultOk;
-	}
+#if SMTG_OS_LINUX
+	if (runLoop && FUnknownPrivate::iidEqual (iid, Linux::IRunLoop::iid))
+		return runLoop->queryInterface (iid, obj);
+#endif
 	if (FUnknownPrivate::iidEqual (iid, IPlugFrame::iid) || FUnknownPrivate::iidEqual (iid, FUnknown::iid))
 	{
 		*obj = static_cast<IPlugFrame*> (this);
