@@ -52,6 +52,15 @@ void unloadModule ()
 
 #if SMTG_OS_WINDOWS
 
+#if defined(__GLIBCXX__)
+// The module on Windows carries its own copy of the C++ runtime (it links it
+// statically), whose exception pool, taken at load, nothing else frees; this
+// is libstdc++'s call for that, made for memory checkers.
+namespace __gnu_cxx {
+void __freeres ();
+}
+#endif
+
 extern "C" {
 SMTG_EXPORT_SYMBOL bool InitDll ()
 {
@@ -71,7 +80,12 @@ BOOL WINAPI DllMain (HINSTANCE instance, DWORD reason, LPVOID reserved)
 	// Only for FreeLibrary: when the process ends, its other threads are already
 	// gone and Windows takes the memory back by itself.
 	if (reason == DLL_PROCESS_DETACH && !reserved)
+	{
 		unloadModule ();
+#if defined(__GLIBCXX__)
+		__gnu_cxx::__freeres ();
+#endif
+	}
 	return TRUE;
 }
 

@@ -16,23 +16,19 @@
 
 using namespace Steinberg;
 using namespace Steinberg::Vst;
+using moduletest::cc;
 using moduletest::createController;
+using moduletest::kCcOut;
+using moduletest::kStepSamples;
 using moduletest::Processor;
 using moduletest::thruId;
 using moduletest::TimedEvent;
 
 namespace {
 
-constexpr uint16 kCcOut = Event::kLegacyMIDICCOutEvent;
-constexpr int kStepSamples = 144; // 3 ms at 48 kHz
 constexpr ParamID kTargetCc = 100;
 constexpr ParamID kInterval = 101;
 constexpr ParamID kStep = 102;
-
-double cc (int value)
-{
-	return value / 127.0;
-}
 
 /** Output events of a run, with positions in the whole run. */
 std::vector<TimedEvent> outputOf (const hostkit::ProcessBlock& block, std::int64_t start)

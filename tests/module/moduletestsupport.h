@@ -71,6 +71,17 @@ std::vector<TimedEvent> runBlocks (Steinberg::Vst::IAudioProcessor& processor,
                                    const std::vector<TimedInput>& inputs, std::int64_t total,
                                    Steinberg::int32 blockSize);
 
+/** The event type in which controllers, pressure and bend leave the processor. */
+inline constexpr Steinberg::uint16 kCcOut = Steinberg::Vst::Event::kLegacyMIDICCOutEvent;
+/** Samples between two steps of a ramp at the default 3 ms and 48 kHz. */
+inline constexpr int kStepSamples = 144;
+
+/** A 7-bit controller value as the normalized value of the parameter that carries it. */
+constexpr double cc (int value)
+{
+	return value / 127.0;
+}
+
 /** The hidden parameter that carries a controller on a channel (both 0-based). */
 constexpr Steinberg::Vst::ParamID thruId (int controller, int channel)
 {

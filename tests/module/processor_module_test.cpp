@@ -8,7 +8,10 @@
 
 using namespace Steinberg;
 using namespace Steinberg::Vst;
+using moduletest::cc;
 using moduletest::eventAt;
+using moduletest::kCcOut;
+using moduletest::kStepSamples;
 using moduletest::paramAt;
 using moduletest::Processor;
 using moduletest::runBlocks;
@@ -16,14 +19,6 @@ using moduletest::thruId;
 using moduletest::TimedEvent;
 
 namespace {
-
-constexpr uint16 kCcOut = Event::kLegacyMIDICCOutEvent;
-constexpr int kStepSamples = 144; // 3 ms at 48 kHz
-
-double cc (int value)
-{
-	return value / 127.0;
-}
 
 TimedEvent ccOut (std::int64_t at, int channel, int controller, int value)
 {

@@ -1,6 +1,7 @@
 // The product's controller as a host sees it: its parameter list, the attributes
 // of each kind of parameter, and the SDK paths that must not throw.
 #include "framework/controller/controllertestsupport.h"
+#include "support/testmessage.h"
 
 #include "source/plugin/lumbracontroller.h"
 #include "source/plugin/lumbraparams.h"
@@ -235,25 +236,10 @@ TEST (ProductController, UninitialisedControllerHasNoParameterToGive)
 	EXPECT_EQ (controller->setParamNormalized (100, 0.5), kResultFalse);
 }
 
-class MessageWithoutAttributes final : public IMessage
-{
-public:
-	const char* PLUGIN_API getMessageID () override { return "TextMessage"; }
-	void PLUGIN_API setMessageID (const char*) override {}
-	IAttributeList* PLUGIN_API getAttributes () override { return nullptr; }
-	tresult PLUGIN_API queryInterface (const TUID, void** obj) override
-	{
-		*obj = nullptr;
-		return kNoInterface;
-	}
-	uint32 PLUGIN_API addRef () override { return 1; }
-	uint32 PLUGIN_API release () override { return 1; }
-};
-
 TEST (ProductController, NotifyWithoutAttributesIsRefused)
 {
 	auto controller = initialisedProduct ();
-	MessageWithoutAttributes message;
+	testsupport::StubMessage message ("TextMessage", nullptr);
 	EXPECT_EQ (controller->notify (&message), kResultFalse);
 	EXPECT_EQ (controller->notify (nullptr), kInvalidArgument);
 }

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -23,11 +24,12 @@ struct ToolRun
 	int status = -1;
 	std::string out;
 	std::string err;
+	long peakKilobytes = 0; ///< the most memory the program held
 };
 
 std::string readText (const std::string& path)
 {
-	std::ifstream in (path);
+	std::ifstream in (path, std::ios::binary);
 	std::stringstream text;
 	text << in.rdbuf ();
 	return text.str ();
@@ -61,10 +63,12 @@ ToolRun runTool (const std::vector<std::string>& args)
 	}
 	ToolRun run;
 	int status = 0;
-	if (child > 0 && waitpid (child, &status, 0) == child)
+	rusage usage {};
+	if (child > 0 && wait4 (child, &status, 0, &usage) == child)
 	{
 		run.exited = WIFEXITED (status);
 		run.status = run.exited ? WEXITSTATUS (status) : -1;
+		run.peakKilobytes = usage.ru_maxrss;
 	}
 	run.out = readText (outPath);
 	run.err = readText (errPath);
@@ -229,7 +233,8 @@ TEST_F (ExampleRun, WritesTheOutputAsAMidiFileWithTheSameTiming)
 	EXPECT_EQ (written.file.timeBase.ticksPerQuarter, 500);
 	std::vector<Listed> fromFile;
 	bool hasTempo = false;
-	for (const SmfEvent& e : written.file.events)
+	SmfEventReader reader (written.file);
+	for (SmfEvent e; reader.next (e);)
 	{
 		hasTempo = hasTempo || e.isMeta (kMetaTempo);
 		if (!e.isChannelMessage ())
@@ -318,26 +323,68 @@ TEST (HostRun, ValuesAtTheEndsOfTheRangesAndOnTheGridAreTaken)
 	std::remove (file.c_str ());
 }
 
-TEST (HostRun, PlotIsDrawnIntoTheNamedPngFile)
+// The README shows the plot of the example at the default settings: the very picture.
+TEST (HostRun, PlotIsDrawnIntoTheNamedPngFileAsTheReadmeShowsIt)
 {
 	const std::string file = tempPath ("plotted.mid");
 	const std::string plot = tempPath ("plot.png");
 	std::remove (plot.c_str ());
-	const ToolRun run = runTool ({LUMBRA_EXAMPLE_MIDI, file, "--plot", plot, "Interval=10"});
+	const ToolRun run = runTool ({LUMBRA_EXAMPLE_MIDI, file, "--plot", plot});
 	ASSERT_EQ (run.status, 0) << run.err;
 	EXPECT_NE (run.out.find ("plot: " + plot + "\n"), std::string::npos) << run.out;
-	std::ifstream png (plot, std::ios::binary);
-	std::string head (24, '\0');
-	ASSERT_TRUE (png.read (head.data (), 24)) << "no plot file";
-	EXPECT_EQ (head.substr (0, 8), "\x89PNG\r\n\x1a\n");
+	const std::string drawn = readText (plot);
+	ASSERT_GE (drawn.size (), 24u) << "no plot file";
+	EXPECT_EQ (drawn.substr (0, 8), "\x89PNG\r\n\x1a\n");
 	const auto bigEndian = [&] (std::size_t at) {
-		return static_cast<unsigned char> (head[at]) << 24 | static_cast<unsigned char> (head[at + 1]) << 16 |
-		       static_cast<unsigned char> (head[at + 2]) << 8 | static_cast<unsigned char> (head[at + 3]);
+		return static_cast<unsigned char> (drawn[at]) << 24 | static_cast<unsigned char> (drawn[at + 1]) << 16 |
+		       static_cast<unsigned char> (drawn[at + 2]) << 8 | static_cast<unsigned char> (drawn[at + 3]);
 	};
 	EXPECT_EQ (bigEndian (16), 1200); // IHDR width and height
 	EXPECT_EQ (bigEndian (20), 500);
+	EXPECT_TRUE (drawn == readText (LUMBRA_README_PLOT))
+	    << "the plot differs from " << LUMBRA_README_PLOT << ": run scripts/run.sh and copy "
+	    << "build/default/expression-smoothed.png there";
 	std::remove (file.c_str ());
 	std::remove (plot.c_str ());
+}
+
+// 22 million note-ons at one tick, as large as lumbra-host takes a file: it reads and
+// plays them in memory in proportion to the file, and what one block cannot carry is
+// counted, not sent. (A sanitizer's own memory would say nothing here.)
+TEST (HostRun, LargestFileNeedsMemoryInProportionToItsSize)
+{
+#if defined(__SANITIZE_ADDRESS__)
+	GTEST_SKIP () << "memory figures of a sanitizer build";
+#endif
+	constexpr std::size_t kNotes = 22000000;
+	const std::string input = tempPath ("large.mid");
+	const std::string output = tempPath ("large-out.mid");
+	{
+		std::vector<char> body = {0x00, char (0x90), 0x3C, 0x64};
+		body.reserve (3 * kNotes + 4);
+		for (std::size_t i = 1; i < kNotes; ++i)
+			body.insert (body.end (), {0x00, 0x3C, 0x64}); // running status
+		body.insert (body.end (), {0x00, char (0xFF), 0x2F, 0x00});
+		const auto size = static_cast<std::uint32_t> (body.size ());
+		const char head[] = {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0x01, char (0xE0), 'M', 'T', 'r', 'k',
+		                     char (size >> 24), char (size >> 16), char (size >> 8), char (size)};
+		std::ofstream file (input, std::ios::binary);
+		file.write (head, sizeof head);
+		file.write (body.data (), static_cast<std::streamsize> (body.size ()));
+	}
+	const long fileKilobytes = static_cast<long> (3 * kNotes / 1024);
+	const ToolRun run = runTool ({input, output});
+	std::remove (input.c_str ());
+	std::remove (output.c_str ());
+	ASSERT_EQ (run.status, 0) << run.err;
+	EXPECT_LT (run.peakKilobytes, 2 * fileKilobytes) << "file of " << fileKilobytes << " KiB";
+	EXPECT_NE (run.out.find ("events in:  note on 22000000\n"), std::string::npos) << run.out;
+	EXPECT_NE (run.out.find ("sent as 4096 events and 0 mapped parameter changes; 21995904 not sent, beyond 4096 "
+	                         "events or 4096 parameter changes in one block\n"),
+	           std::string::npos)
+	    << run.out;
+	// The plug-in keeps 1024 events a block, the last 32 places for note-offs.
+	EXPECT_NE (run.out.find ("events out: note on 992\n"), std::string::npos) << run.out;
 }
 
 struct BadRun

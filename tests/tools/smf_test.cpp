@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <iterator>
 #include <random>
 
 using namespace lumbrahost;
@@ -37,6 +39,15 @@ std::vector<std::uint8_t> fileWithTrack (std::vector<std::uint8_t> track, std::u
 	return out;
 }
 
+std::vector<SmfEvent> allEvents (const SmfFile& file)
+{
+	std::vector<SmfEvent> events;
+	SmfEventReader reader (file);
+	for (SmfEvent e; reader.next (e);)
+		events.push_back (e);
+	return events;
+}
+
 TEST (SmfReader, ReadsTheExampleWithItsTiming)
 {
 	const SmfReadResult read = parseSmf (exampleBytes ());
@@ -48,9 +59,11 @@ TEST (SmfReader, ReadsTheExampleWithItsTiming)
 	EXPECT_EQ (tempo.tickAt (2.5), 2500u);
 	EXPECT_DOUBLE_EQ (tempo.tempoAt (0), 120.0);
 	std::size_t channelMessages = 0;
-	for (const SmfEvent& e : read.file.events)
+	for (const SmfEvent& e : allEvents (read.file))
 		channelMessages += e.isChannelMessage () ? 1 : 0;
 	EXPECT_EQ (channelMessages, 17u);
+	EXPECT_TRUE (read.file.hasMessages);
+	EXPECT_EQ (read.file.lastMessageTick, 3300u);
 }
 
 TEST (SmfReader, RunningStatusAndTempoChanges)
@@ -61,14 +74,35 @@ TEST (SmfReader, RunningStatusAndTempoChanges)
 	                                   0x00});
 	const SmfReadResult read = parseSmf (bytes);
 	ASSERT_TRUE (read.ok) << read.error;
-	ASSERT_EQ (read.file.events.size (), 4u);
-	EXPECT_EQ (read.file.events[2].bytes, (std::vector<std::uint8_t> {0x90, 62, 100}));
+	const std::vector<SmfEvent> events = allEvents (read.file);
+	ASSERT_EQ (events.size (), 4u);
+	EXPECT_EQ (events[2].bytes, (std::vector<std::uint8_t> {0x90, 62, 100}));
 	const TempoMap tempo (read.file);
 	EXPECT_DOUBLE_EQ (tempo.secondsAt (480), 1.0);
 	EXPECT_DOUBLE_EQ (tempo.secondsAt (960), 1.5);
 	EXPECT_EQ (tempo.tickAt (1.25), 720u);
 	EXPECT_DOUBLE_EQ (tempo.tempoAt (100), 60.0);
 	EXPECT_DOUBLE_EQ (tempo.tempoAt (500), 120.0);
+}
+
+// Tracks are merged by tick; at one tick the lower track comes first, and within a
+// track the stored order holds. Events after a track's end are not read.
+TEST (SmfReader, MergesTracksByTickThenTrack)
+{
+	std::vector<std::uint8_t> bytes = fileWithTrack (
+	    {0x00, 0xB0, 7, 1, 0x0A, 0xB0, 7, 2, 0x0A, 0xB0, 7, 3, 0x00, 0xFF, 0x2F, 0x00, 0x00, 0xB0, 7, 99}, 480, 2);
+	const std::uint8_t second[] = {'M', 'T', 'r', 'k', 0, 0, 0, 16, 0x05, 0x91, 60, 1, 0x05, 0x91, 61, 2,
+	                               0x0A, 0x91, 62, 3, 0x00, 0xFF, 0x2F, 0x00};
+	bytes.insert (bytes.end (), std::begin (second), std::end (second));
+	const SmfReadResult read = parseSmf (bytes);
+	ASSERT_TRUE (read.ok) << read.error;
+	std::vector<std::pair<std::uint64_t, int>> order;
+	for (const SmfEvent& e : allEvents (read.file))
+		order.emplace_back (e.tick, e.bytes[2] + 100 * e.track);
+	const std::vector<std::pair<std::uint64_t, int>> expected = {{0, 1}, {5, 101}, {10, 2}, {10, 102}, {20, 3}, {20, 103}};
+	EXPECT_EQ (order, expected);
+	EXPECT_EQ (read.file.lastMessageTick, 20u);
+	EXPECT_EQ (read.file.endTick, 20u);
 }
 
 struct BadFile
@@ -117,7 +151,7 @@ TEST (SmfReader, AnyTruncationOrCorruptionGetsAnAnswer)
 		if (read.ok)
 		{
 			const TempoMap tempo (read.file);
-			for (const SmfEvent& e : read.file.events)
+			for (const SmfEvent& e : allEvents (read.file))
 				ASSERT_GE (tempo.secondsAt (e.tick), 0.0);
 		}
 		else
@@ -129,20 +163,28 @@ TEST (SmfWriter, WhatItWritesReadsBackTheSame)
 {
 	SmfTimeBase base;
 	base.ticksPerQuarter = 500;
-	std::vector<SmfEvent> events = {{0, 0, {0xFF, 0x51, 0x07, 0xA1, 0x20}},
-	                                {0, 0, {0xB0, 11, 0}},
-	                                {10, 0, {0x90, 60, 100}},
-	                                {200000, 0, {0xE0, 0, 0x50}},
-	                                {200000, 0, {0xD3, 7}},
-	                                {200001, 0, {0xF0, 1, 2, 0xF7}}};
-	const SmfReadResult read = parseSmf (serialiseSmf (base, events, 300000));
+	const std::vector<SmfEvent> events = {{0, 0, {0xFF, 0x51, 0x07, 0xA1, 0x20}},
+	                                      {0, 0, {0xB0, 11, 0}},
+	                                      {10, 0, {0x90, 60, 100}},
+	                                      {200000, 0, {0xE0, 0, 0x50}},
+	                                      {200000, 0, {0xD3, 7}},
+	                                      {200001, 0, {0xF0, 1, 2, 0xF7}}};
+	SmfWriter writer;
+	for (const SmfEvent& e : events)
+		writer.add (e.tick, e.bytes.data (), e.bytes.size ());
+	const std::string path = ::testing::TempDir () + "smf_writer_round_trip.mid";
+	std::string error;
+	ASSERT_TRUE (writer.save (path, base, 300000, error)) << error;
+	const SmfReadResult read = readSmfFile (path);
+	std::remove (path.c_str ());
 	ASSERT_TRUE (read.ok) << read.error;
 	EXPECT_EQ (read.file.endTick, 300000u);
-	ASSERT_EQ (read.file.events.size (), events.size ());
+	const std::vector<SmfEvent> back = allEvents (read.file);
+	ASSERT_EQ (back.size (), events.size ());
 	for (std::size_t i = 0; i < events.size (); ++i)
 	{
-		EXPECT_EQ (read.file.events[i].tick, events[i].tick) << i;
-		EXPECT_EQ (read.file.events[i].bytes, events[i].bytes) << i;
+		EXPECT_EQ (back[i].tick, events[i].tick) << i;
+		EXPECT_EQ (back[i].bytes, events[i].bytes) << i;
 	}
 }
 

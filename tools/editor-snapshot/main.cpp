@@ -10,7 +10,6 @@
 #include "base/source/fobject.h"
 #include "pluginterfaces/vst/ivsteditcontroller.h"
 
-#include <cstdlib>
 #include <exception>
 #include <iostream>
 #include <string>
@@ -123,11 +122,7 @@ int run (const std::vector<std::string>& args)
 		std::cout << usageText ();
 		return 0;
 	}
-	if (options.bundle.empty ())
-	{
-		const char* fromEnvironment = std::getenv ("LUMBRA_BUNDLE");
-		options.bundle = fromEnvironment && *fromEnvironment ? fromEnvironment : LUMBRA_SNAPSHOT_DEFAULT_BUNDLE;
-	}
+	options.bundle = hostkit::PluginModule::chooseBundle (options.bundle, LUMBRA_SNAPSHOT_DEFAULT_BUNDLE);
 
 	std::string error;
 	auto host = lumbrahost::PluginHost::open (options.bundle, error);

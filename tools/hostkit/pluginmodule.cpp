@@ -1,5 +1,7 @@
 #include "pluginmodule.h"
 
+#include <cstdlib>
+
 #include <sys/stat.h>
 
 #if defined(_WIN32)
@@ -149,6 +151,14 @@ PluginModule::~PluginModule ()
 	while (openEntries > 0)
 		callExit ();
 	closeLibrary (library);
+}
+
+std::string PluginModule::chooseBundle (const std::string& given, const std::string& built)
+{
+	if (!given.empty ())
+		return given;
+	const char* fromEnvironment = std::getenv ("LUMBRA_BUNDLE");
+	return fromEnvironment && *fromEnvironment ? fromEnvironment : built;
 }
 
 } // namespace hostkit

@@ -31,6 +31,9 @@ public:
 	/** A symbol the module exports, or null. */
 	void* symbol (const char* name) const;
 
+	/** The bundle a tool loads: `given` when not empty, else $LUMBRA_BUNDLE when set, else `built`. */
+	static std::string chooseBundle (const std::string& given, const std::string& built);
+
 	/** The file of the module inside a bundle folder, for this platform. */
 	static std::string binaryInBundle (const std::string& bundle);
 

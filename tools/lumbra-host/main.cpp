@@ -2,6 +2,7 @@
 // would and writes the plug-in's MIDI output to another file.
 #include "hostoptions.h"
 #include "midirun.h"
+#include "outputfile.h"
 #include "pluginhost.h"
 #include "runplotdata.h"
 #include "runsummary.h"
@@ -40,11 +41,7 @@ int run (const std::vector<std::string>& args)
 		std::cout << usageText ();
 		return 0;
 	}
-	if (options.bundle.empty ())
-	{
-		const char* fromEnvironment = std::getenv ("LUMBRA_BUNDLE");
-		options.bundle = fromEnvironment && *fromEnvironment ? fromEnvironment : LUMBRA_HOST_DEFAULT_BUNDLE;
-	}
+	options.bundle = hostkit::PluginModule::chooseBundle (options.bundle, LUMBRA_HOST_DEFAULT_BUNDLE);
 
 	const SmfReadResult input = readSmfFile (options.input);
 	if (!input.ok)
@@ -68,30 +65,31 @@ int run (const std::vector<std::string>& args)
 	double target = -1;
 	const bool hasTarget = host->plainValue ("Target CC", target);
 	const int targetController = hasTarget ? static_cast<int> (std::lround (target)) : -1;
-	std::string title = fileName (options.input) + " through " + host->name ();
+	// The plot says what ran, in the plug-in's own words; the host is gone when it is drawn.
+	std::string settings;
 	for (const std::string& setting : host->settings ())
-		title += (title.find (':') == std::string::npos ? ": " : ", ") + setting;
-	const RunResult result = runMidiFile (*host, input.file, options.sampleRate, options.blockSize);
+		settings += (settings.empty () ? ": " : ", ") + setting;
+	const std::string title = fileName (options.input) + " through " + host->name () + settings;
+	OutputFile output (input.file, options.sampleRate);
+	TargetValues targetValues (targetController);
+	EventPrinter printer (std::cout);
+	std::vector<OutputListener*> listeners = {&output, &targetValues};
+	if (options.listEvents)
+		listeners.push_back (&printer);
+	const RunResult result = runMidiFile (*host, input.file, options.sampleRate, options.blockSize, listeners);
 	host.reset ();
 
 	if (!options.plot.empty ())
 	{
-		PlotData plot = plotOfRun (input.file, result, options.sampleRate, targetController);
-		plot.title = title;
+		const PlotData plot = plotOfRun (title, input.file, targetValues, options.sampleRate,
+		                                 static_cast<double> (result.samples) / options.sampleRate);
 		if (!writeRunPlot (plot, options.bundle + "/Contents/Resources/Fonts", options.plot, error))
 			return fail (error);
 	}
-
-	const std::vector<SmfEvent> events = outputFileEvents (input.file, result, options.sampleRate);
-	std::uint64_t endTick = input.file.endTick;
-	for (const SmfEvent& e : events)
-		endTick = std::max (endTick, e.tick);
-	if (!writeSmfFile (options.output, input.file.timeBase, events, endTick, error))
+	if (!output.save (options.output, error))
 		return fail ("cannot write MIDI file '" + options.output + "': " + error);
 
-	if (options.listEvents)
-		printEvents (std::cout, result);
-	printSummary (std::cout, result, {options.sampleRate, options.blockSize, targetController});
+	printSummary (std::cout, result, {options.sampleRate, options.blockSize}, targetValues);
 	if (!options.plot.empty ())
 		std::cout << "plot: " << options.plot << "\n";
 	return 0;

@@ -48,9 +48,9 @@ const char* kindName (MidiKind kind)
 	return "?";
 }
 
-MidiKind kindOf (const std::vector<std::uint8_t>& message)
+MidiKind kindOf (const std::uint8_t* message, std::size_t size)
 {
-	if (message.empty () || message[0] == 0xFF)
+	if (size == 0 || message[0] == 0xFF)
 		return MidiKind::Meta;
 	if (message[0] >= 0xF0)
 		return MidiKind::SystemExclusive;
@@ -58,7 +58,7 @@ MidiKind kindOf (const std::vector<std::uint8_t>& message)
 	{
 		case 0x80: return MidiKind::NoteOff;
 		// A note-on of velocity 0 is a note-off by the MIDI standard.
-		case 0x90: return message.size () > 2 && message[2] == 0 ? MidiKind::NoteOff : MidiKind::NoteOn;
+		case 0x90: return size > 2 && message[2] == 0 ? MidiKind::NoteOff : MidiKind::NoteOn;
 		case 0xA0: return MidiKind::PolyPressure;
 		case 0xB0: return MidiKind::ControlChange;
 		case 0xC0: return MidiKind::ProgramChange;
@@ -130,19 +130,22 @@ HostInput routeMidi (const std::vector<std::uint8_t>& message, int32 sampleOffse
 	return input;
 }
 
-std::vector<std::uint8_t> midiFromEvent (const Event& e)
+MidiMessage midiFromEvent (const Event& e)
 {
 	switch (e.type)
 	{
 		case Event::kNoteOnEvent:
-			return {static_cast<std::uint8_t> (0x90 | (e.noteOn.channel & 0x0F)), clamp7 (e.noteOn.pitch),
-			        sevenBitFrom (e.noteOn.velocity)};
+			return {{static_cast<std::uint8_t> (0x90 | (e.noteOn.channel & 0x0F)), clamp7 (e.noteOn.pitch),
+			         sevenBitFrom (e.noteOn.velocity)},
+			        3};
 		case Event::kNoteOffEvent:
-			return {static_cast<std::uint8_t> (0x80 | (e.noteOff.channel & 0x0F)), clamp7 (e.noteOff.pitch),
-			        sevenBitFrom (e.noteOff.velocity)};
+			return {{static_cast<std::uint8_t> (0x80 | (e.noteOff.channel & 0x0F)), clamp7 (e.noteOff.pitch),
+			         sevenBitFrom (e.noteOff.velocity)},
+			        3};
 		case Event::kPolyPressureEvent:
-			return {static_cast<std::uint8_t> (0xA0 | (e.polyPressure.channel & 0x0F)),
-			        clamp7 (e.polyPressure.pitch), sevenBitFrom (e.polyPressure.pressure)};
+			return {{static_cast<std::uint8_t> (0xA0 | (e.polyPressure.channel & 0x0F)), clamp7 (e.polyPressure.pitch),
+			         sevenBitFrom (e.polyPressure.pressure)},
+			        3};
 		case Event::kLegacyMIDICCOutEvent:
 		{
 			const auto& cc = e.midiCCOut;
@@ -150,15 +153,15 @@ std::vector<std::uint8_t> midiFromEvent (const Event& e)
 				return static_cast<std::uint8_t> (kind | (cc.channel & 0x0F));
 			};
 			if (cc.controlNumber <= 127)
-				return {status (0xB0), cc.controlNumber, clamp7 (cc.value)};
+				return {{status (0xB0), cc.controlNumber, clamp7 (cc.value)}, 3};
 			if (cc.controlNumber == kAfterTouch)
-				return {status (0xD0), clamp7 (cc.value)};
+				return {{status (0xD0), clamp7 (cc.value)}, 2};
 			if (cc.controlNumber == kPitchBend)
-				return {status (0xE0), clamp7 (cc.value), clamp7 (cc.value2)};
+				return {{status (0xE0), clamp7 (cc.value), clamp7 (cc.value2)}, 3};
 			if (cc.controlNumber == kCtrlProgramChange)
-				return {status (0xC0), clamp7 (cc.value)};
+				return {{status (0xC0), clamp7 (cc.value)}, 2};
 			if (cc.controlNumber == kCtrlPolyPressure)
-				return {status (0xA0), clamp7 (cc.value), clamp7 (cc.value2)};
+				return {{status (0xA0), clamp7 (cc.value), clamp7 (cc.value2)}, 3};
 			return {};
 		}
 		default: return {};

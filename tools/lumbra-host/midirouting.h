@@ -8,6 +8,7 @@
 #include "pluginterfaces/vst/ivsteditcontroller.h"
 #include "pluginterfaces/vst/ivstmidicontrollers.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -27,8 +28,25 @@ enum class MidiKind
 	Count
 };
 
+/** A channel message as it goes over the wire: a status byte and up to two data bytes. */
+struct MidiMessage
+{
+	std::uint8_t bytes[3] {};
+	std::uint8_t size = 0;
+
+	bool empty () const { return size == 0; }
+};
+
 const char* kindName (MidiKind kind);
-MidiKind kindOf (const std::vector<std::uint8_t>& message);
+MidiKind kindOf (const std::uint8_t* message, std::size_t size);
+inline MidiKind kindOf (const std::vector<std::uint8_t>& message)
+{
+	return kindOf (message.data (), message.size ());
+}
+inline MidiKind kindOf (const MidiMessage& message)
+{
+	return kindOf (message.bytes, message.size);
+}
 
 /** What a host sends for one MIDI message. */
 struct HostInput
@@ -50,6 +68,6 @@ HostInput routeMidi (const std::vector<std::uint8_t>& message, Steinberg::int32 
                      Steinberg::Vst::IMidiMapping* mapping);
 
 /** The MIDI message of an output event; empty for events that have none. */
-std::vector<std::uint8_t> midiFromEvent (const Steinberg::Vst::Event& event);
+MidiMessage midiFromEvent (const Steinberg::Vst::Event& event);
 
 } // namespace lumbrahost

@@ -15,54 +15,77 @@ constexpr double kQuietSecondsToStop = 1.0;
 // Whatever it does, the run stops this long after the file's last message.
 constexpr double kLongestTailSeconds = 60.0;
 
-struct TimedInput
-{
-	std::int64_t sample;
-	const SmfEvent* event;
-};
-
 std::size_t index (MidiKind kind)
 {
 	return static_cast<std::size_t> (kind);
 }
 
+/** The file's messages one by one, at their sample positions; meta events are skipped. */
+class TimedMessages
+{
+public:
+	TimedMessages (const SmfFile& file, const TempoMap& tempo, double sampleRate, RunResult& counts)
+	: events (file), tempo (tempo), sampleRate (sampleRate), counts (counts)
+	{
+		available = fetch ();
+	}
+
+	bool before (std::int64_t end) const { return available && sample < end; }
+	const SmfEvent& current () const { return event; }
+	std::int64_t currentSample () const { return sample; }
+	void advance () { available = fetch (); }
+
+private:
+	bool fetch ()
+	{
+		while (events.next (event))
+		{
+			const MidiKind kind = kindOf (event.bytes);
+			if (kind == MidiKind::Meta)
+				continue;
+			++counts.in[index (kind)];
+			sample = std::llround (tempo.secondsAt (event.tick) * sampleRate);
+			return true;
+		}
+		return false;
+	}
+
+	SmfEventReader events;
+	const TempoMap& tempo;
+	double sampleRate;
+	RunResult& counts;
+	SmfEvent event;
+	std::int64_t sample = 0;
+	bool available = false;
+};
+
 } // namespace
 
 double lastMessageSeconds (const SmfFile& file)
 {
-	const TempoMap tempo (file);
-	for (auto e = file.events.rbegin (); e != file.events.rend (); ++e)
-		if (kindOf (e->bytes) != MidiKind::Meta)
-			return tempo.secondsAt (e->tick);
-	return 0.0;
+	return file.hasMessages ? TempoMap (file).secondsAt (file.lastMessageTick) : 0.0;
 }
 
-RunResult runMidiFile (PluginHost& host, const SmfFile& file, double sampleRate, int32 blockSize)
+RunResult runMidiFile (PluginHost& host, const SmfFile& file, double sampleRate, int32 blockSize,
+                       const std::vector<OutputListener*>& listeners)
 {
 	RunResult result;
 	const TempoMap tempo (file);
-	std::vector<TimedInput> inputs;
-	for (const SmfEvent& e : file.events)
-	{
-		const MidiKind kind = kindOf (e.bytes);
-		if (kind == MidiKind::Meta)
-			continue;
-		++result.in[index (kind)];
-		inputs.push_back ({std::llround (tempo.secondsAt (e.tick) * sampleRate), &e});
-	}
 	// A long silence before the end-of-track event needs no processing.
-	const std::int64_t fileEnd = inputs.empty () ? 0 : inputs.back ().sample + 1;
+	const std::int64_t fileEnd =
+	    file.hasMessages ? std::llround (tempo.secondsAt (file.lastMessageTick) * sampleRate) + 1 : 0;
 	const auto quiet = static_cast<std::int64_t> (kQuietSecondsToStop * sampleRate);
 	const std::int64_t hardStop = fileEnd + static_cast<std::int64_t> (kLongestTailSeconds * sampleRate);
 
 	hostkit::ProcessBlock block (blockSize);
+	block.inputEvents.reserve (kMostEventsPerBlock);
 	ProcessContext context {};
 	context.sampleRate = sampleRate;
 	context.state = ProcessContext::kPlaying | ProcessContext::kTempoValid | ProcessContext::kTimeSigValid;
 	context.timeSigNumerator = 4;
 	context.timeSigDenominator = 4;
 
-	std::size_t next = 0;
+	TimedMessages input (file, tempo, sampleRate, result);
 	std::int64_t lastOutput = 0;
 	for (std::int64_t start = 0;; start += blockSize)
 	{
@@ -70,21 +93,35 @@ RunResult runMidiFile (PluginHost& host, const SmfFile& file, double sampleRate,
 		if (start >= fileEnd && (end - std::max (lastOutput, fileEnd) > quiet || start >= hardStop))
 			break;
 		block.prepare (blockSize);
-		for (; next < inputs.size () && inputs[next].sample < end; ++next)
+		std::size_t events = 0;
+		std::size_t points = 0;
+		for (; input.before (end); input.advance ())
 		{
-			const HostInput sent = routeMidi (inputs[next].event->bytes, static_cast<int32> (inputs[next].sample - start),
-			                                  host.midiMapping ());
+			const HostInput sent =
+			    routeMidi (input.current ().bytes, static_cast<int32> (input.currentSample () - start), host.midiMapping ());
 			switch (sent.route)
 			{
 				case HostInput::Route::Event:
 				{
+					if (events == kMostEventsPerBlock)
+					{
+						++result.overLimit;
+						break;
+					}
 					Event e = sent.event;
 					block.inputEvents.addEvent (e);
+					++events;
 					++result.sentAsEvents;
 					break;
 				}
 				case HostInput::Route::Parameter:
+					if (points == kMostPointsPerBlock)
+					{
+						++result.overLimit;
+						break;
+					}
 					block.inputChanges.add (sent.id, sent.event.sampleOffset, sent.value);
+					++points;
 					++result.sentAsParameters;
 					break;
 				case HostInput::Route::Dropped: ++result.dropped; break;
@@ -98,27 +135,16 @@ RunResult runMidiFile (PluginHost& host, const SmfFile& file, double sampleRate,
 
 		for (const Event& e : block.outputEvents.all ())
 		{
-			std::vector<std::uint8_t> message = midiFromEvent (e);
+			const MidiMessage message = midiFromEvent (e);
 			if (message.empty ())
 				continue;
 			++result.out[index (kindOf (message))];
 			lastOutput = start + e.sampleOffset;
-			result.output.push_back ({lastOutput, std::move (message)});
+			for (OutputListener* listener : listeners)
+				listener->message (lastOutput, message);
 		}
 	}
 	return result;
-}
-
-std::vector<SmfEvent> outputFileEvents (const SmfFile& input, const RunResult& run, double sampleRate)
-{
-	const TempoMap tempo (input);
-	std::vector<SmfEvent> events;
-	for (const SmfEvent& e : input.events)
-		if (e.isMeta (kMetaTempo) || e.isMeta (kMetaTimeSignature))
-			events.push_back ({e.tick, 0, e.bytes});
-	for (const TimedMessage& m : run.output)
-		events.push_back ({tempo.tickAt (static_cast<double> (m.sample) / sampleRate), 0, m.bytes});
-	return events;
 }
 
 } // namespace lumbrahost

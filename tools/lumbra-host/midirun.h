@@ -1,5 +1,6 @@
 // Runs the messages of a MIDI file through a hosted plug-in, block by block, at
-// their sample positions, and collects what the plug-in sends back.
+// their sample positions, and hands what the plug-in sends back to listeners as
+// it comes, so that nothing grows with the number of events but what they keep.
 #pragma once
 
 #include "midirouting.h"
@@ -13,20 +14,28 @@
 
 namespace lumbrahost {
 
-struct TimedMessage
+// What one block carries at most, as the event list and the parameter changes of a
+// host have room for: as many as the plug-in reads. Messages beyond them in one block
+// are not sent (and counted); the plug-in itself keeps fewer still (see the README).
+inline constexpr std::size_t kMostEventsPerBlock = 4096;
+inline constexpr std::size_t kMostPointsPerBlock = 4096;
+
+/** Receives the plug-in's output messages in order, while the run goes on. */
+class OutputListener
 {
-	std::int64_t sample;
-	std::vector<std::uint8_t> bytes;
+public:
+	virtual ~OutputListener () = default;
+	virtual void message (std::int64_t sample, const MidiMessage& message) = 0;
 };
 
 struct RunResult
 {
-	std::vector<TimedMessage> output;
 	std::array<std::size_t, static_cast<std::size_t> (MidiKind::Count)> in {};
 	std::array<std::size_t, static_cast<std::size_t> (MidiKind::Count)> out {};
 	std::size_t sentAsEvents = 0;
 	std::size_t sentAsParameters = 0;
-	std::size_t dropped = 0; ///< messages a VST 3 host has no way to send
+	std::size_t dropped = 0;   ///< messages a VST 3 host has no way to send
+	std::size_t overLimit = 0; ///< messages beyond what one block carries
 	std::int64_t samples = 0;
 	std::int64_t blocks = 0;
 };
@@ -36,10 +45,7 @@ double lastMessageSeconds (const SmfFile& file);
 
 /** Processes from the start of the file to its last message, then on while the plug-in
     keeps sending (a smoothing ramp finishing), until one second passes without output. */
-RunResult runMidiFile (PluginHost& host, const SmfFile& file, double sampleRate, Steinberg::int32 blockSize);
-
-/** The output as file events: the input's tempo and time signatures, then the messages
-    at the ticks nearest their sample positions. */
-std::vector<SmfEvent> outputFileEvents (const SmfFile& input, const RunResult& run, double sampleRate);
+RunResult runMidiFile (PluginHost& host, const SmfFile& file, double sampleRate, Steinberg::int32 blockSize,
+                       const std::vector<OutputListener*>& listeners);
 
 } // namespace lumbrahost

@@ -22,12 +22,16 @@ constexpr CColor kDimInk {110, 116, 128};
 constexpr CColor kGrid {228, 231, 236};
 constexpr int kMostTimeTicks = 12;
 
-const CRect kArea {70, 96, 1176, 440};
-
 struct Axis
 {
 	double step;
 	double end;
+};
+
+struct PlotFrame
+{
+	CRect area;
+	double seconds;
 };
 
 /** A step of 1, 2 or 5 times a power of ten (or whole minutes) that gives a readable number of ticks. */
@@ -88,47 +92,22 @@ public:
 		return context.getStringWidth (s.c_str ());
 	}
 
-	/** Values held until the next one: across, then up or down. Points that fall in one
-	    pixel column are drawn as that column's span, so long runs stay cheap to draw. */
+	/** Values held until the next one: across, then up or down. */
 	void staircase (const std::vector<PlotPoint>& points, const CColor& colour, double width)
 	{
 		if (points.empty ())
 			return;
-		std::vector<CPoint> corners;
+		auto path = owned (context.createGraphicsPath ());
 		double held = y (points.front ().value);
-		corners.push_back ({x (points.front ().seconds), held});
+		path->beginSubpath ({x (points.front ().seconds), held});
 		for (const PlotPoint& p : points)
 		{
 			const double px = x (p.seconds);
-			corners.push_back ({px, held});
+			path->addLine ({px, held});
 			held = y (p.value);
-			corners.push_back ({px, held});
+			path->addLine ({px, held});
 		}
-		corners.push_back ({frame.area.right, held});
-
-		auto path = owned (context.createGraphicsPath ());
-		path->beginSubpath (corners.front ());
-		for (std::size_t i = 1; i < corners.size ();)
-		{
-			// One column: its first corner, its extent, its last corner.
-			const double column = std::floor (corners[i].x);
-			std::size_t end = i;
-			double top = corners[i].y, bottom = corners[i].y;
-			for (; end < corners.size () && std::floor (corners[end].x) == column; ++end)
-			{
-				top = std::min (top, corners[end].y);
-				bottom = std::max (bottom, corners[end].y);
-			}
-			const CPoint first = corners[i], last = corners[end - 1];
-			path->addLine (first);
-			if (end - i > 2)
-			{
-				path->addLine ({first.x, top});
-				path->addLine ({first.x, bottom});
-			}
-			path->addLine (last);
-			i = end;
-		}
+		path->addLine ({frame.area.right, held});
 		context.setFrameColor (colour);
 		context.setLineWidth (width);
 		context.drawGraphicsPath (path, CDrawContext::kPathStroked);
@@ -220,39 +199,73 @@ void drawLegend (Painter& p, const PlotFrame& frame, int target)
 
 } // namespace
 
-PlotFrame drawRunPlot (const PlotData& data, FontRegistry& fonts, PixelBuffer& into)
+const CRect kPlotArea {70, 96, 1176, 440};
+
+PlotData::PlotData (std::string title, int targetController, double endSeconds)
+: text (std::move (title)), target (targetController)
+{
+	const Axis time = timeAxis (endSeconds);
+	axisEnd = time.end;
+	step = time.step;
+}
+
+long PlotData::column (double seconds) const
+{
+	return static_cast<long> (std::floor (seconds / axisEnd * kPlotArea.getWidth ()));
+}
+
+void PlotData::addNoteOn (double seconds)
+{
+	// Many notes in one column are one tick in the picture.
+	if (noteOns.empty () || column (noteOns.back ()) != column (seconds))
+		noteOns.push_back (seconds);
+}
+
+void PlotData::Series::add (long column, const PlotPoint& point)
+{
+	if (column != current || kept.empty ())
+	{
+		current = column;
+		columnStart = kept.size ();
+		kept.push_back (point);
+		count = 1;
+		lowest = highest = point.value;
+		return;
+	}
+	// The column's first point stays; after it its extent, then its latest point.
+	const PlotPoint first = kept[columnStart];
+	++count;
+	lowest = std::min (lowest, point.value);
+	highest = std::max (highest, point.value);
+	kept.resize (columnStart + 1);
+	if (count > 2)
+	{
+		kept.push_back ({first.seconds, lowest});
+		kept.push_back ({first.seconds, highest});
+	}
+	kept.push_back (point);
+}
+
+void drawRunPlot (const PlotData& data, FontRegistry& fonts, PixelBuffer& into)
 {
 	into.resize (kPlotWidth, kPlotHeight);
-	double last = data.endSeconds;
-	for (const auto* series : {&data.input, &data.output, &data.immediate})
-		if (!series->empty ())
-			last = std::max (last, series->back ().seconds);
-	if (!data.noteOns.empty ())
-		last = std::max (last, data.noteOns.back ());
-	const Axis time = timeAxis (last);
-	const PlotFrame frame {kArea, time.end};
-
+	const PlotFrame frame {kPlotArea, data.axisSeconds ()};
 	Painter p (into, fonts, frame);
 	p.fill ({0, 0, kPlotWidth, kPlotHeight}, kPaper);
-	p.text (data.title, {frame.area.left, 10, kPlotWidth - 20, 34}, kInk, 16, kLeftText, true);
-	drawLegend (p, frame, data.targetController);
-	drawAxes (p, frame, time, data.targetController);
+	p.text (data.title (), {frame.area.left, 10, kPlotWidth - 20, 34}, kInk, 16, kLeftText, true);
+	drawLegend (p, frame, data.targetController ());
+	drawAxes (p, frame, {data.axisStep (), data.axisSeconds ()}, data.targetController ());
 
 	// Note-ons along the top edge, where a controller curve seldom goes.
-	double lastTick = -1;
-	for (double seconds : data.noteOns)
+	for (double seconds : data.noteOnTimes ())
 	{
 		const double x = std::round (p.x (seconds)) + 0.5;
-		if (x == lastTick)
-			continue;
-		lastTick = x;
 		p.line ({x, frame.area.top}, {x, frame.area.top + 14}, plotcolours::kNoteOn, 2);
 	}
-	p.staircase (data.input, plotcolours::kInput, 4);
-	p.staircase (data.output, plotcolours::kOutput, 2);
-	for (const PlotPoint& point : data.immediate)
+	p.staircase (data.inputPoints (), plotcolours::kInput, 4);
+	p.staircase (data.outputPoints (), plotcolours::kOutput, 2);
+	for (const PlotPoint& point : data.immediatePoints ())
 		p.mark ({p.x (point.seconds), p.y (point.value)}, plotcolours::kImmediate);
-	return frame;
 }
 
 bool writeRunPlot (const PlotData& data, const std::string& fontsFolder, const std::string& path, std::string& error)

@@ -1,35 +1,34 @@
 #include "runplotdata.h"
 
+#include "midirouting.h"
+
+#include <utility>
+
 namespace lumbrahost {
 
-PlotData plotOfRun (const SmfFile& input, const RunResult& run, double sampleRate, int targetController)
+PlotData plotOfRun (std::string title, const SmfFile& input, const TargetValues& output, double sampleRate,
+                    double endSeconds)
 {
-	PlotData plot;
-	plot.targetController = targetController;
-	plot.endSeconds = static_cast<double> (run.samples) / sampleRate;
+	PlotData plot (std::move (title), output.controller (), endSeconds);
 	const TempoMap tempo (input);
-	for (const SmfEvent& e : input.events)
+	SmfEventReader events (input);
+	SmfEvent e;
+	while (events.next (e))
 	{
 		const MidiKind kind = kindOf (e.bytes);
-		const double seconds = tempo.secondsAt (e.tick);
 		if (kind == MidiKind::NoteOn)
-		{
-			// Many notes at one moment are one tick in the picture.
-			if (plot.noteOns.empty () || plot.noteOns.back () != seconds)
-				plot.noteOns.push_back (seconds);
-		}
-		else if (kind == MidiKind::ControlChange && e.bytes[1] == targetController)
+			plot.addNoteOn (tempo.secondsAt (e.tick));
+		else if (kind == MidiKind::ControlChange && e.bytes[1] == plot.targetController ())
 		{
 			const int channel = e.bytes[0] & 0x0F;
 			if (channel == 0)
-				plot.input.push_back ({seconds, e.bytes[2]});
+				plot.addInput (tempo.secondsAt (e.tick), e.bytes[2]);
 			else if (channel == 1)
-				plot.immediate.push_back ({seconds, e.bytes[2]});
+				plot.addImmediate (tempo.secondsAt (e.tick), e.bytes[2]);
 		}
 	}
-	for (const TimedMessage& m : run.output)
-		if (m.bytes.size () == 3 && m.bytes[0] == 0xB0 && m.bytes[1] == targetController)
-			plot.output.push_back ({static_cast<double> (m.sample) / sampleRate, m.bytes[2]});
+	for (std::size_t i = 0; i < output.samples.size (); ++i)
+		plot.addOutput (static_cast<double> (output.samples[i]) / sampleRate, output.values[i]);
 	return plot;
 }
 

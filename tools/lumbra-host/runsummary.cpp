@@ -36,56 +36,49 @@ std::string seconds (double samples, double sampleRate)
 	return text;
 }
 
-struct TargetValue
+void printSpread (std::ostream& out, const TargetValues& target, double sampleRate)
 {
-	std::int64_t sample;
-	int value;
-};
-
-void printSpread (std::ostream& out, const RunResult& run, const SummaryFacts& facts)
-{
-	std::vector<TargetValue> values;
-	for (const TimedMessage& m : run.output)
-		if (m.bytes.size () == 3 && m.bytes[0] == 0xB0 && m.bytes[1] == facts.targetController)
-			values.push_back ({m.sample, m.bytes[2]});
-	out << "target CC " << facts.targetController << " on channel 1: ";
+	const std::vector<std::int64_t>& samples = target.samples;
+	const std::vector<std::uint8_t>& values = target.values;
+	out << "target CC " << target.controller () << " on channel 1: ";
 	if (values.empty ())
 	{
 		out << "no values\n";
 		return;
 	}
-	const auto [lowest, highest] = std::minmax_element (
-	    values.begin (), values.end (), [] (const TargetValue& a, const TargetValue& b) { return a.value < b.value; });
-	out << values.size () << (values.size () == 1 ? " value, " : " values, ") << lowest->value << ".." << highest->value << ", from "
-	    << seconds (values.front ().sample, facts.sampleRate) << " to " << seconds (values.back ().sample, facts.sampleRate)
-	    << "\n";
+	const auto [lowest, highest] = std::minmax_element (values.begin (), values.end ());
+	out << values.size () << (values.size () == 1 ? " value, " : " values, ") << int (*lowest) << ".."
+	    << int (*highest) << ", from " << seconds (samples.front (), sampleRate) << " to "
+	    << seconds (samples.back (), sampleRate) << "\n";
 	if (values.size () > 1)
 	{
-		std::vector<std::int64_t> gaps;
-		for (std::size_t i = 1; i < values.size (); ++i)
-			gaps.push_back (values[i].sample - values[i - 1].sample);
-		std::sort (gaps.begin (), gaps.end ());
-		out << "  gaps between values: min " << milliseconds (gaps.front (), facts.sampleRate) << ", median "
-		    << milliseconds (gaps[gaps.size () / 2], facts.sampleRate) << ", max "
-		    << milliseconds (gaps.back (), facts.sampleRate) << "\n";
+		std::vector<std::int64_t> gaps (samples.size () - 1);
+		for (std::size_t i = 1; i < samples.size (); ++i)
+			gaps[i - 1] = samples[i] - samples[i - 1];
+		const auto [shortest, longest] = std::minmax_element (gaps.begin (), gaps.end ());
+		const std::int64_t minGap = *shortest, maxGap = *longest;
+		std::nth_element (gaps.begin (), gaps.begin () + static_cast<std::ptrdiff_t> (gaps.size () / 2), gaps.end ());
+		out << "  gaps between values: min " << milliseconds (minGap, sampleRate) << ", median "
+		    << milliseconds (gaps[gaps.size () / 2], sampleRate) << ", max " << milliseconds (maxGap, sampleRate)
+		    << "\n";
 	}
 
 	// Equal stretches of the span from the first value to the last.
-	const std::int64_t first = values.front ().sample;
-	const std::int64_t span = values.back ().sample - first + 1;
+	const std::int64_t first = samples.front ();
+	const std::int64_t span = samples.back () - first + 1;
+	std::size_t i = 0;
 	for (int b = 0; b < kSpreadBuckets; ++b)
 	{
 		const std::int64_t from = first + span * b / kSpreadBuckets;
 		const std::int64_t to = first + span * (b + 1) / kSpreadBuckets;
 		int count = 0, low = 128, high = -1;
-		for (const TargetValue& v : values)
-			if (v.sample >= from && v.sample < to)
-			{
-				++count;
-				low = std::min (low, v.value);
-				high = std::max (high, v.value);
-			}
-		out << "  " << seconds (from, facts.sampleRate) << " .. " << seconds (to, facts.sampleRate) << ": " << count
+		for (; i < samples.size () && samples[i] < to; ++i)
+		{
+			++count;
+			low = std::min (low, int (values[i]));
+			high = std::max (high, int (values[i]));
+		}
+		out << "  " << seconds (from, sampleRate) << " .. " << seconds (to, sampleRate) << ": " << count
 		    << (count == 1 ? " value" : " values");
 		if (count > 0)
 			out << " (" << low << ".." << high << ")";
@@ -95,7 +88,7 @@ void printSpread (std::ostream& out, const RunResult& run, const SummaryFacts& f
 
 } // namespace
 
-void printSummary (std::ostream& out, const RunResult& run, const SummaryFacts& facts)
+void printSummary (std::ostream& out, const RunResult& run, const SummaryFacts& facts, const TargetValues& target)
 {
 	out << "processed " << seconds (run.samples, facts.sampleRate) << " at " << facts.sampleRate << " Hz in "
 	    << run.blocks << " blocks of " << facts.blockSize << "\n";
@@ -103,21 +96,21 @@ void printSummary (std::ostream& out, const RunResult& run, const SummaryFacts& 
 	out << "  sent as " << run.sentAsEvents << " events and " << run.sentAsParameters << " mapped parameter changes";
 	if (run.dropped > 0)
 		out << "; " << run.dropped << " not deliverable to a VST 3 plug-in";
+	if (run.overLimit > 0)
+		out << "; " << run.overLimit << " not sent, beyond " << kMostEventsPerBlock << " events or "
+		    << kMostPointsPerBlock << " parameter changes in one block";
 	out << "\n";
 	out << "events out: " << countsLine (run.out) << "\n";
-	if (facts.targetController >= 0)
-		printSpread (out, run, facts);
+	if (target.controller () >= 0)
+		printSpread (out, target, facts.sampleRate);
 }
 
-void printEvents (std::ostream& out, const RunResult& run)
+void EventPrinter::message (std::int64_t sample, const MidiMessage& message)
 {
-	for (const TimedMessage& m : run.output)
-	{
-		out << m.sample << '\t' << ((m.bytes[0] & 0x0F) + 1) << '\t' << kindName (kindOf (m.bytes));
-		for (std::size_t i = 1; i < m.bytes.size (); ++i)
-			out << '\t' << static_cast<int> (m.bytes[i]);
-		out << '\n';
-	}
+	out << sample << '\t' << ((message.bytes[0] & 0x0F) + 1) << '\t' << kindName (kindOf (message));
+	for (std::size_t i = 1; i < message.size; ++i)
+		out << '\t' << static_cast<int> (message.bytes[i]);
+	out << '\n';
 }
 
 } // namespace lumbrahost

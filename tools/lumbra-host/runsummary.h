@@ -1,8 +1,10 @@
 // The short report lumbra-host prints: events in and out by kind, and how the
-// values of the target controller were spread over time.
+// values of the target controller were spread over time; and, on request, every
+// output event as it comes.
 #pragma once
 
 #include "midirun.h"
+#include "targetvalues.h"
 
 #include <ostream>
 
@@ -12,13 +14,19 @@ struct SummaryFacts
 {
 	double sampleRate;
 	int blockSize;
-	/** The controller whose values are followed, on channel 1; -1 for none. */
-	int targetController;
 };
 
-void printSummary (std::ostream& out, const RunResult& run, const SummaryFacts& facts);
+void printSummary (std::ostream& out, const RunResult& run, const SummaryFacts& facts, const TargetValues& target);
 
 /** One line per output event: sample, channel (1..16), kind, data bytes, tab-separated. */
-void printEvents (std::ostream& out, const RunResult& run);
+class EventPrinter final : public OutputListener
+{
+public:
+	explicit EventPrinter (std::ostream& out) : out (out) {}
+	void message (std::int64_t sample, const MidiMessage& message) override;
+
+private:
+	std::ostream& out;
+};
 
 } // namespace lumbrahost

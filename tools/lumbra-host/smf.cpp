@@ -6,6 +6,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <utility>
 
 namespace lumbrahost {
 namespace {
@@ -17,9 +18,10 @@ constexpr double kDefaultSecondsPerQuarter = 0.5; // 120 bpm
 class Reader
 {
 public:
-	Reader (const std::uint8_t* data, std::size_t size) : data (data), size (size) {}
+	Reader (const std::uint8_t* data, std::size_t size, std::size_t start = 0) : data (data), size (size), pos (start) {}
 
 	bool atEnd () const { return pos >= size; }
+	std::size_t position () const { return pos; }
 	std::size_t left () const { return size - pos; }
 
 	bool byte (std::uint8_t& out)
@@ -68,7 +70,7 @@ public:
 private:
 	const std::uint8_t* data;
 	std::size_t size;
-	std::size_t pos = 0;
+	std::size_t pos;
 };
 
 int dataBytesOf (std::uint8_t status)
@@ -77,8 +79,79 @@ int dataBytesOf (std::uint8_t status)
 	return kind == 0xC0 || kind == 0xD0 ? 1 : 2;
 }
 
-/** Parses one MTrk body; an empty string on success, else the reason. */
-std::string parseTrack (Reader track, std::uint16_t index, SmfFile& file)
+/** Reads one event after its delta time into `event.bytes` (its storage reused); an
+    empty string on success, else the reason. The end-of-track event sets `endOfTrack`. */
+std::string readEvent (Reader& track, std::uint8_t& runningStatus, SmfEvent& event, bool& endOfTrack)
+{
+	endOfTrack = false;
+	std::uint8_t status;
+	if (!track.byte (status))
+		return "an event is cut off";
+	event.bytes.clear ();
+	if (status < 0x80)
+	{
+		if (!runningStatus)
+			return "a data byte without a status byte";
+		event.bytes.push_back (runningStatus);
+		event.bytes.push_back (status);
+	}
+	else if (status < 0xF0)
+	{
+		runningStatus = status;
+		event.bytes.push_back (status);
+	}
+
+	if (!event.bytes.empty ())
+	{
+		while (static_cast<int> (event.bytes.size ()) < 1 + dataBytesOf (event.bytes[0]))
+		{
+			std::uint8_t data;
+			if (!track.byte (data))
+				return "a channel message is cut off";
+			event.bytes.push_back (data);
+		}
+		for (std::size_t i = 1; i < event.bytes.size (); ++i)
+			if (event.bytes[i] >= 0x80)
+				return "a channel message has a data byte above 127";
+		return {};
+	}
+
+	// System exclusive and meta events end running status.
+	runningStatus = 0;
+	if (status == 0xF0 || status == 0xF7)
+	{
+		std::uint32_t length;
+		const std::uint8_t* body;
+		if (!track.variableLength (length) || !track.take (length, body))
+			return "a system-exclusive message is cut off";
+		event.bytes.push_back (status);
+		event.bytes.insert (event.bytes.end (), body, body + length);
+		return {};
+	}
+	if (status != 0xFF)
+		return "an unknown status byte in a track";
+
+	std::uint8_t type;
+	std::uint32_t length;
+	const std::uint8_t* body;
+	if (!track.byte (type) || !track.variableLength (length) || !track.take (length, body))
+		return "a meta event is cut off";
+	if (type == 0x2F)
+	{
+		endOfTrack = true;
+		return {};
+	}
+	if (type == kMetaTempo && length != 3)
+		return "a tempo event is not 3 bytes long";
+	event.bytes.push_back (0xFF);
+	event.bytes.push_back (type);
+	event.bytes.insert (event.bytes.end (), body, body + length);
+	return {};
+}
+
+/** Checks one MTrk body as the reader will decode it, keeping only its end and its
+    last message; an empty string on success, else the reason. */
+std::string checkTrack (Reader track, SmfFile& file, SmfEvent& scratch)
 {
 	std::uint64_t tick = 0;
 	std::uint8_t runningStatus = 0;
@@ -88,73 +161,16 @@ std::string parseTrack (Reader track, std::uint16_t index, SmfFile& file)
 		if (!track.variableLength (delta))
 			return "a delta time is cut off or too long";
 		tick += delta;
-
-		std::uint8_t status;
-		if (!track.byte (status))
-			return "an event is cut off";
-		SmfEvent event;
-		event.tick = tick;
-		event.track = index;
-
-		if (status < 0x80)
+		bool endOfTrack = false;
+		if (std::string problem = readEvent (track, runningStatus, scratch, endOfTrack); !problem.empty ())
+			return problem;
+		if (endOfTrack)
+			break;
+		if (scratch.bytes[0] != 0xFF)
 		{
-			if (!runningStatus)
-				return "a data byte without a status byte";
-			event.bytes = {runningStatus, status};
+			file.lastMessageTick = std::max (file.lastMessageTick, tick);
+			file.hasMessages = true;
 		}
-		else if (status < 0xF0)
-		{
-			runningStatus = status;
-			event.bytes = {status};
-		}
-
-		if (!event.bytes.empty ())
-		{
-			while (static_cast<int> (event.bytes.size ()) < 1 + dataBytesOf (event.bytes[0]))
-			{
-				std::uint8_t data;
-				if (!track.byte (data))
-					return "a channel message is cut off";
-				event.bytes.push_back (data);
-			}
-			for (std::size_t i = 1; i < event.bytes.size (); ++i)
-				if (event.bytes[i] >= 0x80)
-					return "a channel message has a data byte above 127";
-			file.events.push_back (std::move (event));
-			continue;
-		}
-
-		// System exclusive and meta events end running status.
-		runningStatus = 0;
-		if (status == 0xF0 || status == 0xF7)
-		{
-			std::uint32_t length;
-			const std::uint8_t* body;
-			if (!track.variableLength (length) || !track.take (length, body))
-				return "a system-exclusive message is cut off";
-			event.bytes.assign (1, status);
-			event.bytes.insert (event.bytes.end (), body, body + length);
-			file.events.push_back (std::move (event));
-			continue;
-		}
-		if (status != 0xFF)
-			return "an unknown status byte in a track";
-
-		std::uint8_t type;
-		std::uint32_t length;
-		const std::uint8_t* body;
-		if (!track.byte (type) || !track.variableLength (length) || !track.take (length, body))
-			return "a meta event is cut off";
-		if (type == 0x2F)
-		{
-			file.endTick = std::max (file.endTick, tick);
-			return {};
-		}
-		if (type == kMetaTempo && length != 3)
-			return "a tempo event is not 3 bytes long";
-		event.bytes = {0xFF, type};
-		event.bytes.insert (event.bytes.end (), body, body + length);
-		file.events.push_back (std::move (event));
 	}
 	// Tracks without an end-of-track event are common enough to accept.
 	file.endTick = std::max (file.endTick, tick);
@@ -184,7 +200,7 @@ void appendBigEndian (std::vector<std::uint8_t>& out, std::uint32_t value, int c
 
 } // namespace
 
-SmfReadResult parseSmf (const std::vector<std::uint8_t>& bytes)
+SmfReadResult parseSmf (std::vector<std::uint8_t> bytes)
 {
 	SmfReadResult result;
 	if (bytes.size () > kMaxFileBytes)
@@ -236,6 +252,7 @@ SmfReadResult parseSmf (const std::vector<std::uint8_t>& bytes)
 	}
 
 	std::uint16_t tracksRead = 0;
+	SmfEvent scratch;
 	while (tracksRead < trackCount && !reader.atEnd ())
 	{
 		std::uint32_t length;
@@ -244,6 +261,7 @@ SmfReadResult parseSmf (const std::vector<std::uint8_t>& bytes)
 			result.error = "a chunk header is cut off";
 			return result;
 		}
+		const std::size_t offset = reader.position ();
 		const std::uint8_t* body;
 		if (!reader.take (length, body))
 		{
@@ -252,12 +270,13 @@ SmfReadResult parseSmf (const std::vector<std::uint8_t>& bytes)
 		}
 		if (std::memcmp (tag, "MTrk", 4) != 0)
 			continue; // chunks of other kinds are to be skipped
-		const std::string problem = parseTrack (Reader (body, length), tracksRead, file);
+		const std::string problem = checkTrack (Reader (body, length), file, scratch);
 		if (!problem.empty ())
 		{
 			result.error = "track " + std::to_string (tracksRead + 1) + ": " + problem;
 			return result;
 		}
+		file.tracks.push_back ({offset, length});
 		++tracksRead;
 	}
 	if (tracksRead < trackCount)
@@ -272,9 +291,7 @@ SmfReadResult parseSmf (const std::vector<std::uint8_t>& bytes)
 		return result;
 	}
 	file.trackCount = tracksRead;
-	std::stable_sort (file.events.begin (), file.events.end (), [] (const SmfEvent& a, const SmfEvent& b) {
-		return a.tick < b.tick || (a.tick == b.tick && a.track < b.track);
-	});
+	file.bytes = std::move (bytes);
 	result.ok = true;
 	return result;
 }
@@ -304,7 +321,60 @@ SmfReadResult readSmfFile (const std::string& path)
 		result.error = "cannot be read";
 		return result;
 	}
-	return parseSmf (bytes);
+	return parseSmf (std::move (bytes));
+}
+
+SmfEventReader::SmfEventReader (const SmfFile& file) : file (file)
+{
+	for (std::size_t i = 0; i < file.tracks.size (); ++i)
+	{
+		Cursor cursor {0, file.tracks[i].size, 0, static_cast<std::uint16_t> (i), 0};
+		if (advance (cursor))
+			waiting.push_back (cursor);
+	}
+	std::make_heap (waiting.begin (), waiting.end (), later);
+}
+
+bool SmfEventReader::later (const Cursor& a, const Cursor& b)
+{
+	return a.tick > b.tick || (a.tick == b.tick && a.track > b.track);
+}
+
+bool SmfEventReader::advance (Cursor& cursor) const
+{
+	Reader track (file.bytes.data () + file.tracks[cursor.track].offset, cursor.end, cursor.position);
+	std::uint32_t delta = 0;
+	if (track.atEnd () || !track.variableLength (delta))
+		return false;
+	cursor.tick += delta;
+	cursor.position = track.position ();
+	return true;
+}
+
+bool SmfEventReader::next (SmfEvent& event)
+{
+	while (!waiting.empty ())
+	{
+		std::pop_heap (waiting.begin (), waiting.end (), later);
+		Cursor& cursor = waiting.back ();
+		Reader track (file.bytes.data () + file.tracks[cursor.track].offset, cursor.end, cursor.position);
+		bool endOfTrack = false;
+		// The file was checked when it was read: every event decodes.
+		if (!readEvent (track, cursor.runningStatus, event, endOfTrack).empty () || endOfTrack)
+		{
+			waiting.pop_back ();
+			continue;
+		}
+		event.tick = cursor.tick;
+		event.track = cursor.track;
+		cursor.position = track.position ();
+		if (advance (cursor))
+			std::push_heap (waiting.begin (), waiting.end (), later);
+		else
+			waiting.pop_back ();
+		return true;
+	}
+	return false;
 }
 
 TempoMap::TempoMap (const SmfFile& file) : ticksPerQuarter (file.timeBase.ticksPerQuarter)
@@ -318,7 +388,9 @@ TempoMap::TempoMap (const SmfFile& file) : ticksPerQuarter (file.timeBase.ticksP
 	}
 	const double perQuarter = base.ticksPerQuarter;
 	segments.push_back ({0, 0.0, kDefaultSecondsPerQuarter / perQuarter});
-	for (const SmfEvent& e : file.events)
+	SmfEventReader events (file);
+	SmfEvent e;
+	while (events.next (e))
 	{
 		if (!e.isMeta (kMetaTempo) || e.bytes.size () != 5)
 			continue;
@@ -363,59 +435,52 @@ double TempoMap::tempoAt (std::uint64_t tick) const
 	return 60.0 / (std::prev (it)->secondsPerTick * ticksPerQuarter);
 }
 
-std::vector<std::uint8_t> serialiseSmf (const SmfTimeBase& timeBase, std::vector<SmfEvent> events,
-                                        std::uint64_t endTick)
+void SmfWriter::add (std::uint64_t tick, const std::uint8_t* bytes, std::size_t size)
 {
-	std::stable_sort (events.begin (), events.end (),
-	                  [] (const SmfEvent& a, const SmfEvent& b) { return a.tick < b.tick; });
-	std::vector<std::uint8_t> track;
-	std::uint64_t now = 0;
-	for (const SmfEvent& e : events)
+	if (size == 0)
+		return;
+	tick = std::max (tick, now);
+	appendVariableLength (track, tick - now);
+	now = tick;
+	if (bytes[0] == 0xFF && size >= 2)
 	{
-		if (e.bytes.empty ())
-			continue;
-		appendVariableLength (track, e.tick - now);
-		now = e.tick;
-		if (e.bytes[0] == 0xFF && e.bytes.size () >= 2)
-		{
-			track.insert (track.end (), e.bytes.begin (), e.bytes.begin () + 2);
-			appendVariableLength (track, e.bytes.size () - 2);
-			track.insert (track.end (), e.bytes.begin () + 2, e.bytes.end ());
-		}
-		else if (e.bytes[0] == 0xF0 || e.bytes[0] == 0xF7)
-		{
-			track.push_back (e.bytes[0]);
-			appendVariableLength (track, e.bytes.size () - 1);
-			track.insert (track.end (), e.bytes.begin () + 1, e.bytes.end ());
-		}
-		else
-			track.insert (track.end (), e.bytes.begin (), e.bytes.end ());
+		track.insert (track.end (), bytes, bytes + 2);
+		appendVariableLength (track, size - 2);
+		track.insert (track.end (), bytes + 2, bytes + size);
 	}
-	appendVariableLength (track, endTick > now ? endTick - now : 0);
-	track.insert (track.end (), {0xFF, 0x2F, 0x00});
+	else if (bytes[0] == 0xF0 || bytes[0] == 0xF7)
+	{
+		track.push_back (bytes[0]);
+		appendVariableLength (track, size - 1);
+		track.insert (track.end (), bytes + 1, bytes + size);
+	}
+	else
+		track.insert (track.end (), bytes, bytes + size);
+}
 
-	std::vector<std::uint8_t> out = {'M', 'T', 'h', 'd'};
-	appendBigEndian (out, 6, 4);
-	appendBigEndian (out, 0, 2);
-	appendBigEndian (out, 1, 2);
+bool SmfWriter::save (const std::string& path, const SmfTimeBase& timeBase, std::uint64_t endTick,
+                      std::string& error) const
+{
+	std::vector<std::uint8_t> end;
+	appendVariableLength (end, endTick > now ? endTick - now : 0);
+	end.insert (end.end (), {0xFF, 0x2F, 0x00});
+
+	std::vector<std::uint8_t> head = {'M', 'T', 'h', 'd'};
+	appendBigEndian (head, 6, 4);
+	appendBigEndian (head, 0, 2);
+	appendBigEndian (head, 1, 2);
 	const std::uint32_t division =
 	    timeBase.ticksPerQuarter != 0
 	        ? timeBase.ticksPerQuarter
 	        : static_cast<std::uint32_t> ((static_cast<std::uint8_t> (-timeBase.smpteFps) << 8) | timeBase.ticksPerFrame);
-	appendBigEndian (out, division, 2);
-	out.insert (out.end (), {'M', 'T', 'r', 'k'});
-	appendBigEndian (out, static_cast<std::uint32_t> (track.size ()), 4);
-	out.insert (out.end (), track.begin (), track.end ());
-	return out;
-}
+	appendBigEndian (head, division, 2);
+	head.insert (head.end (), {'M', 'T', 'r', 'k'});
+	appendBigEndian (head, static_cast<std::uint32_t> (track.size () + end.size ()), 4);
 
-bool writeSmfFile (const std::string& path, const SmfTimeBase& timeBase, std::vector<SmfEvent> events,
-                   std::uint64_t endTick, std::string& error)
-{
-	const std::vector<std::uint8_t> bytes = serialiseSmf (timeBase, std::move (events), endTick);
 	std::ofstream out (path, std::ios::binary | std::ios::trunc);
-	if (out)
-		out.write (reinterpret_cast<const char*> (bytes.data ()), static_cast<std::streamsize> (bytes.size ()));
+	for (const std::vector<std::uint8_t>* part : {&std::as_const (head), &track, &std::as_const (end)})
+		if (out)
+			out.write (reinterpret_cast<const char*> (part->data ()), static_cast<std::streamsize> (part->size ()));
 	if (out)
 		out.close ();
 	if (!out)

@@ -1,8 +1,9 @@
-// Standard MIDI Files: reading any byte sequence into events with their ticks,
-// or a one-line reason it is not a MIDI file; the tempo map that turns ticks
-// into seconds and back; and writing events as a format-0 file.
+// Standard MIDI Files: checking any byte sequence, or a one-line reason it is
+// not a MIDI file, and reading its events with their ticks; the tempo map that
+// turns ticks into seconds and back; and writing events as a format-0 file.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -33,15 +34,29 @@ struct SmfTimeBase
 	int ticksPerFrame = 0;
 };
 
+/** Where one track's events lie in the file's bytes. */
+struct SmfTrack
+{
+	std::size_t offset = 0;
+	std::size_t size = 0;
+};
+
+/** A file kept as it was read: its bytes, checked once, are decoded again by each
+    SmfEventReader, so a file needs memory in proportion to its size, not to the
+    number of its events. */
 struct SmfFile
 {
 	int format = 0;
 	SmfTimeBase timeBase;
 	std::uint16_t trackCount = 0;
-	/** Every event of every track, ordered by tick, then by track, then as stored. */
-	std::vector<SmfEvent> events;
 	/** The latest end-of-track tick. */
 	std::uint64_t endTick = 0;
+	/** The tick of the last event that is not a meta event; valid when `hasMessages`. */
+	std::uint64_t lastMessageTick = 0;
+	bool hasMessages = false;
+
+	std::vector<std::uint8_t> bytes;
+	std::vector<SmfTrack> tracks;
 };
 
 struct SmfReadResult
@@ -51,10 +66,37 @@ struct SmfReadResult
 	SmfFile file;
 };
 
-SmfReadResult parseSmf (const std::vector<std::uint8_t>& bytes);
+SmfReadResult parseSmf (std::vector<std::uint8_t> bytes);
 
 /** Reads a file from disk; a missing or unreadable file is an error like a corrupt one. */
 SmfReadResult readSmfFile (const std::string& path);
+
+/** Every event of every track of a checked file, ordered by tick, then by track, then
+    as stored. The file must outlive the reader. */
+class SmfEventReader
+{
+public:
+	explicit SmfEventReader (const SmfFile& file);
+
+	/** The next event, into `event` (whose storage is reused); false after the last. */
+	bool next (SmfEvent& event);
+
+private:
+	struct Cursor
+	{
+		std::size_t position; ///< of the next event's status byte, past its delta time
+		std::size_t end;
+		std::uint64_t tick;
+		std::uint16_t track;
+		std::uint8_t runningStatus;
+	};
+	/** Reads a cursor's next delta time; false when its track is over. */
+	bool advance (Cursor& cursor) const;
+	static bool later (const Cursor& a, const Cursor& b);
+
+	const SmfFile& file;
+	std::vector<Cursor> waiting; ///< a heap: the earliest tick, then the lowest track, on top
+};
 
 /** Ticks to seconds and back, from the tempo events of a file. */
 class TempoMap
@@ -79,13 +121,21 @@ private:
 	std::uint16_t ticksPerQuarter;
 };
 
-/** Writes events (meta, channel and system exclusive alike) as a format-0 file, in
-    the order given within a tick. False with `error` set when the file cannot be written. */
-bool writeSmfFile (const std::string& path, const SmfTimeBase& timeBase, std::vector<SmfEvent> events,
-                   std::uint64_t endTick, std::string& error);
+/** Builds a format-0 file event by event, so that a long output needs no more than
+    its own bytes: meta, channel and system-exclusive events alike, in the order added. */
+class SmfWriter
+{
+public:
+	/** Adds an event; a tick earlier than the last one added counts as that one. */
+	void add (std::uint64_t tick, const std::uint8_t* bytes, std::size_t size);
 
-/** The bytes of such a file. */
-std::vector<std::uint8_t> serialiseSmf (const SmfTimeBase& timeBase, std::vector<SmfEvent> events,
-                                        std::uint64_t endTick);
+	/** Saves the file, its track ending at `endTick` (or at its last event if later);
+	    false with `error` set when it cannot be written. */
+	bool save (const std::string& path, const SmfTimeBase& timeBase, std::uint64_t endTick, std::string& error) const;
+
+private:
+	std::vector<std::uint8_t> track;
+	std::uint64_t now = 0;
+};
 
 } // namespace lumbrahost

@@ -4,7 +4,6 @@
 
 #include "source/framework/controller/descriptorparameter.h"
 #include "source/framework/controller/parametertext.h"
-#include "source/framework/protocol/messageguard.h"
 #include "source/framework/protocol/resultguard.h"
 #include "source/framework/protocol/textmessage.h"
 #include "source/framework/protocol/uiscale.h"
@@ -127,8 +126,7 @@ tresult PLUGIN_API ControllerBase::connect (IConnectionPoint* other)
 
 tresult PLUGIN_API ControllerBase::notify (IMessage* message)
 {
-	if (!isReadableBySdk (message))
-		return kResultFalse;
+	// The SDK's own handling reads only text messages, and those never reach it.
 	return guardResult ([&] () -> tresult {
 		if (message && isTextMessage (*message))
 		{

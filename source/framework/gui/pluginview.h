@@ -76,12 +76,7 @@ public:
 
 	/** A host that releases the view without `removed` would leave the frame's
 	 *  views pointing at a view that is gone, so the frame is closed here too. */
-	~PluginView () override
-	{
-		dropTimer (refreshTimer);
-		cancelPendingResize ();
-		discardFrame ();
-	}
+	~PluginView () override { tearDown (); }
 
 	// IPlugView
 	tresult PLUGIN_API isPlatformTypeSupported (Steinberg::FIDString type) override
@@ -97,8 +92,7 @@ public:
 		    guardResult ([&] { return openFrame (parent) ? Steinberg::kResultOk : Steinberg::kResultFalse; });
 		if (opened != Steinberg::kResultOk)
 		{
-			dropTimer (refreshTimer);
-			discardFrame ();
+			tearDown ();
 			return opened;
 		}
 		const tresult result = EditorView::attached (parent, type);
@@ -108,9 +102,7 @@ public:
 
 	tresult PLUGIN_API removed () override
 	{
-		dropTimer (refreshTimer);
-		cancelPendingResize ();
-		discardFrame ();
+		tearDown ();
 		return EditorView::removed ();
 	}
 
@@ -223,9 +215,11 @@ private:
 		return true;
 	}
 
-	/** Closes the frame, if any, and forgets everything that lived in it. */
-	void discardFrame ()
+	/** Stops both timers, closes the frame (if any) and forgets everything that lived in it. */
+	void tearDown ()
 	{
+		dropTimer (refreshTimer);
+		cancelPendingResize ();
 		offscreenAccess.setFrame (nullptr);
 		controls.clear ();
 		menuButton = nullptr;

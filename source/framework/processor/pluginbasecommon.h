@@ -33,7 +33,7 @@ public:
 	tresult PLUGIN_API setState (Steinberg::IBStream* state) SMTG_OVERRIDE;
 	/** [any thread] */
 	tresult PLUGIN_API getState (Steinberg::IBStream* state) SMTG_OVERRIDE;
-	/** [any thread] Stages a CC-map message; passes every other message to the SDK. */
+	/** [any thread] Stages a CC-map message, reads a text message; passes any other to the SDK. */
 	tresult PLUGIN_API notify (Steinberg::Vst::IMessage* message) SMTG_OVERRIDE;
 
 	/** [any thread but the audio thread] Stages a received CC map for the audio thread,

@@ -3,7 +3,6 @@
 // text message arrives here too and is read safely.
 #include "source/framework/processor/pluginbasecommon.h"
 
-#include "source/framework/protocol/messageguard.h"
 #include "source/framework/protocol/resultguard.h"
 #include "source/framework/protocol/textmessage.h"
 
@@ -66,8 +65,7 @@ tresult PLUGIN_API PluginBaseCommon::notify (IMessage* message)
 				return readTextMessage (*message, text) ? receiveText (text.c_str ()) : kResultFalse;
 			});
 	}
-	if (!isReadableBySdk (message))
-		return kResultFalse;
+	// The SDK's own handling reads only text messages, and those never reach it.
 	return AudioEffect::notify (message);
 }
 

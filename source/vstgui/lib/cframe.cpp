@@ -239,6 +239,9 @@ void CFrame::routeMouse (MousePositionEvent& event)
 			updateHover (where);
 			if (CView* target = viewUnder (where))
 			{
+				// A press may close the view it lands on (an open menu does), and the
+				// capture below still asks the view whether it stayed.
+				SharedPointer<CView> keepAlive (target);
 				deliver (target, down, &CView::onMouseDownEvent);
 				if (down.consumed && target->isAttached ())
 					mouseDownView = target;

@@ -1,6 +1,7 @@
 // The processor's end of the CC-map message, as a host or a faulty peer may
 // deliver it: the result of notify and the rows the next block adopts.
 #include "framework/support/testprocessor.h"
+#include "support/testmessage.h"
 
 #include "hostkit/processbuffers.h"
 
@@ -16,27 +17,6 @@ using namespace Steinberg;
 using namespace Steinberg::Vst;
 
 namespace {
-
-/** A message whose ID and attribute list are whatever the case asks for. */
-class OddMessage final : public IMessage
-{
-public:
-	OddMessage (const char* id, IAttributeList* attributes) : id (id), attributes (attributes) {}
-	const char* PLUGIN_API getMessageID () override { return id; }
-	void PLUGIN_API setMessageID (const char*) override {}
-	IAttributeList* PLUGIN_API getAttributes () override { return attributes; }
-	tresult PLUGIN_API queryInterface (const TUID, void** obj) override
-	{
-		*obj = nullptr;
-		return kNoInterface;
-	}
-	uint32 PLUGIN_API addRef () override { return 1; }
-	uint32 PLUGIN_API release () override { return 1; }
-
-private:
-	const char* id;
-	IAttributeList* attributes;
-};
 
 std::vector<unsigned char> rowBytes (std::size_t rows, std::size_t extra = 0)
 {
@@ -76,7 +56,7 @@ TEST_P (CcMapMessages, AreStagedOnlyWhenTheyCarryRows)
 	IPtr<HostAttributeList> list = owned (new HostAttributeList);
 	if (c.rows)
 		list->setBinary ("rows", c.rows->data (), static_cast<uint32> (c.rows->size ()));
-	OddMessage message (c.id, c.attributes ? list.get () : nullptr);
+	testsupport::StubMessage message (c.id, c.attributes ? list.get () : nullptr);
 	EXPECT_EQ (processor->notify (&message), c.result);
 
 	hostkit::ProcessBlock block (64);

@@ -3,7 +3,7 @@
 // host, attached in memory and driven with the mouse and keys.
 #include "hostkit/offscreenplugframe.h"
 #include "source/framework/gui/hostwindowtype.h"
-#include "hostkit/pluginmodule.h"
+#include "module/moduletestsupport.h"
 #include "support/editordriver.h"
 #include "support/editrecorder.h"
 
@@ -32,18 +32,6 @@ const char* const kWindowType = zek::gui::hostWindowType ().name;
 class EditorInModule : public ::testing::Test
 {
 protected:
-	static void SetUpTestSuite ()
-	{
-		std::string error;
-		module = hostkit::PluginModule::load (LUMBRA_BUNDLE_PATH, error).release ();
-		ASSERT_NE (module, nullptr) << error;
-	}
-	static void TearDownTestSuite ()
-	{
-		delete module;
-		module = nullptr;
-	}
-
 	void SetUp () override { controller = newController (); }
 	void TearDown () override
 	{
@@ -56,11 +44,11 @@ protected:
 
 	IPtr<IEditController> newController ()
 	{
+		IPluginFactory* factory = moduletest::module ().factory ();
 		PClassInfo info {};
-		EXPECT_EQ (module->factory ()->getClassInfo (1, &info), kResultOk);
+		EXPECT_EQ (factory->getClassInfo (1, &info), kResultOk);
 		IEditController* made = nullptr;
-		EXPECT_EQ (module->factory ()->createInstance (info.cid, IEditController::iid, reinterpret_cast<void**> (&made)),
-		           kResultOk);
+		EXPECT_EQ (factory->createInstance (info.cid, IEditController::iid, reinterpret_cast<void**> (&made)), kResultOk);
 		IPtr<IEditController> c = owned (made);
 		if (c)
 		{
@@ -92,7 +80,6 @@ protected:
 		return r;
 	}
 
-	static hostkit::PluginModule* module;
 	HostApplication host;
 	testsupport::EditRecorder handler;
 	hostkit::OffscreenPlugFrame plugFrame;
@@ -100,8 +87,6 @@ protected:
 	IPtr<IPlugView> view;
 	std::unique_ptr<testsupport::EditorDriver> driver;
 };
-
-hostkit::PluginModule* EditorInModule::module = nullptr;
 
 TEST_F (EditorInModule, OnlyTheNameEditorGivesAView)
 {
@@ -117,7 +102,8 @@ TEST_F (EditorInModule, OnlyTheNameEditorGivesAView)
 TEST_F (EditorInModule, NoOtherWindowTypeIsTaken)
 {
 	createView ();
-	for (const char* type : {kPlatformTypeNSView, kPlatformTypeUIView, kPlatformTypeHIView, "", "hwnd"})
+	for (const char* type : {kPlatformTypeHWND, kPlatformTypeX11EmbedWindowID, kPlatformTypeNSView, kPlatformTypeUIView,
+	                         kPlatformTypeHIView, "", "hwnd"})
 		if (std::string (type) != kWindowType)
 		{
 			EXPECT_EQ (view->isPlatformTypeSupported (type), kResultFalse) << type;

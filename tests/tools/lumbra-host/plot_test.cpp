@@ -25,42 +25,38 @@ class FixedRunPlot : public ::testing::Test
 protected:
 	static void SetUpTestSuite ()
 	{
-		PlotData data;
-		data.title = "fixed run";
-		data.targetController = 11;
-		data.endSeconds = 4.0;
-		data.input = {{0.0, 0}, {1.0, 100}};
+		PlotData data ("fixed run", 11, 4.0);
+		data.addInput (0.0, 0);
+		data.addInput (1.0, 100);
 		// The ramp: up by 10 every 0.1 s from 1.0 s, reaching 100 at 2.0 s.
-		data.output = {{0.0, 0}};
+		data.addOutput (0.0, 0);
 		for (int k = 1; k <= 10; ++k)
-			data.output.push_back ({1.0 + 0.1 * k, 10 * k});
-		data.immediate = {{3.0, 60}};
-		data.output.push_back ({3.0, 60});
-		data.noteOns = {0.5, 2.5};
+			data.addOutput (1.0 + 0.1 * k, 10 * k);
+		data.addOutput (3.0, 60);
+		data.addImmediate (3.0, 60);
+		data.addNoteOn (0.5);
+		data.addNoteOn (2.5);
 
 		fonts = new VSTGUI::FontRegistry;
 		fonts->addFontsInFolder (LUMBRA_FONTS_FOLDER);
 		pixels = new VSTGUI::PixelBuffer;
-		frame = new PlotFrame (drawRunPlot (data, *fonts, *pixels));
+		drawRunPlot (data, *fonts, *pixels);
+		seconds = data.axisSeconds ();
 	}
 	static void TearDownTestSuite ()
 	{
-		delete frame;
 		delete pixels;
 		delete fonts;
 	}
 
-	static int column (double seconds)
-	{
-		return static_cast<int> (frame->area.left + seconds / frame->seconds * frame->area.getWidth ());
-	}
-	static double row (double value) { return frame->area.bottom - value / 127.0 * frame->area.getHeight (); }
+	static int column (double at) { return static_cast<int> (kPlotArea.left + at / seconds * kPlotArea.getWidth ()); }
+	static double row (double value) { return kPlotArea.bottom - value / 127.0 * kPlotArea.getHeight (); }
 
 	/** The rows of a column whose pixels have a colour, inside the plot area. */
 	static std::vector<int> rowsOf (int x, const CColor& colour)
 	{
 		std::vector<int> rows;
-		for (int y = static_cast<int> (frame->area.top); y < static_cast<int> (frame->area.bottom); ++y)
+		for (int y = static_cast<int> (kPlotArea.top); y < static_cast<int> (kPlotArea.bottom); ++y)
 			if (near (pixels->getPixel (x, y), colour))
 				rows.push_back (y);
 		return rows;
@@ -77,19 +73,19 @@ protected:
 
 	static VSTGUI::FontRegistry* fonts;
 	static VSTGUI::PixelBuffer* pixels;
-	static PlotFrame* frame;
+	static double seconds;
 };
 
 VSTGUI::FontRegistry* FixedRunPlot::fonts = nullptr;
 VSTGUI::PixelBuffer* FixedRunPlot::pixels = nullptr;
-PlotFrame* FixedRunPlot::frame = nullptr;
+double FixedRunPlot::seconds = 0;
 
 TEST_F (FixedRunPlot, IsTheSizeOfALaptopWindowAndCoversTheRun)
 {
 	EXPECT_EQ (pixels->getWidth (), kPlotWidth);
 	EXPECT_EQ (pixels->getHeight (), kPlotHeight);
-	EXPECT_GE (frame->seconds, 4.0);
-	EXPECT_LT (frame->seconds, 5.0);
+	EXPECT_GE (seconds, 4.0);
+	EXPECT_LT (seconds, 5.0);
 }
 
 struct Held
@@ -137,8 +133,28 @@ TEST_F (FixedRunPlot, ChannelTwoValueIsMarkedWhereItWasSent)
 TEST_F (FixedRunPlot, NoteOnsAreTicksAtTheirTimes)
 {
 	for (double seconds : {0.5, 2.5})
-		EXPECT_TRUE (anywhereAround (column (seconds), frame->area.top + 6, plotcolours::kNoteOn)) << seconds;
-	EXPECT_FALSE (anywhereAround (column (1.5), frame->area.top + 6, plotcolours::kNoteOn));
+		EXPECT_TRUE (anywhereAround (column (seconds), kPlotArea.top + 6, plotcolours::kNoteOn)) << seconds;
+	EXPECT_FALSE (anywhereAround (column (1.5), kPlotArea.top + 6, plotcolours::kNoteOn));
+}
+
+// A run of a million values keeps a few points a pixel column, and the column still
+// shows every value the curve went through there.
+TEST (LongRunPlot, KeepsEachColumnsExtentInAFewPoints)
+{
+	PlotData data ("long run", 11, 100.0);
+	for (int i = 0; i < 1000000; ++i)
+		data.addOutput (i * 1e-4, i % 2 ? 127 : i % 100);
+	EXPECT_LE (data.outputPoints ().size (), 4u * kPlotWidth);
+	VSTGUI::FontRegistry fonts;
+	VSTGUI::PixelBuffer pixels;
+	drawRunPlot (data, fonts, pixels);
+	const int x = static_cast<int> (kPlotArea.left + 50.3 / data.axisSeconds () * kPlotArea.getWidth ());
+	int top = 0, bottom = 0;
+	for (int y = static_cast<int> (kPlotArea.top); y < static_cast<int> (kPlotArea.bottom); ++y)
+		if (near (pixels.getPixel (x, y), plotcolours::kOutput))
+			(top == 0 ? top : bottom) = y;
+	EXPECT_NEAR (top, kPlotArea.top, 3);
+	EXPECT_NEAR (bottom, kPlotArea.bottom, 3);
 }
 
 } // namespace

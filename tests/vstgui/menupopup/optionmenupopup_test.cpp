@@ -115,11 +115,12 @@ TEST_F (OptionMenuPopup, OpensAtTheGivenPointAndDrawsOnlyInsideItsBox)
 {
 	window->renderAll ();
 	popUp ();
+	EXPECT_TRUE (window->render ());
+	// The first draw fits the box to its titles; it keeps its corner.
 	const CRect box = popup ()->getBox ();
 	EXPECT_EQ (box.getTopLeft (), CPoint (20, 30));
 	EXPECT_GT (box.getWidth (), 100);
 	EXPECT_LT (box.bottom, 200);
-	EXPECT_TRUE (window->render ());
 	const PixelBuffer& pixels = window->getBuffer ();
 	int drawnInside = 0;
 	for (int32_t y = 0; y < pixels.getHeight (); ++y)

@@ -15,7 +15,7 @@ constexpr CCoord kPadding = 4;
 constexpr CCoord kCheckGutter = 22;
 constexpr CCoord kRightInset = 14;
 constexpr CCoord kMinimumWidth = 120;
-// Titles are measured before any context exists; an average glyph is about 0.6 em wide.
+// Until the first draw measures them, titles are estimated: an average glyph is about 0.6 em wide.
 constexpr CCoord kAverageGlyphWidth = 0.6;
 constexpr CCoord kDefaultFontSize = 13;
 
@@ -60,6 +60,7 @@ COptionMenuPopup::~COptionMenuPopup () noexcept = default;
 
 void COptionMenuPopup::layOut (const CPoint& where, const CRect& frameRect)
 {
+	requested = where;
 	const CCoord fontSize = menu->getFont () ? menu->getFont ()->getSize () : kDefaultFontSize;
 	CCoord width = kMinimumWidth;
 	CCoord height = 2 * kPadding;
@@ -76,6 +77,19 @@ void COptionMenuPopup::layOut (const CPoint& where, const CRect& frameRect)
 	const CCoord left = std::clamp (where.x, frameRect.left, frameRect.right - width);
 	const CCoord top = std::clamp (where.y, frameRect.top, frameRect.bottom - height);
 	box = CRect (left, top, left + width, top + height);
+}
+
+void COptionMenuPopup::fitToTitles (CDrawContext& context)
+{
+	fitted = true;
+	CCoord width = kMinimumWidth;
+	for (int32_t i = 0; i < menu->getNbEntries (); ++i)
+		if (!menu->getEntry (i)->isSeparator ())
+			width = std::max (width, kCheckGutter + context.getStringWidth (menu->getEntry (i)->getTitle ()) + kRightInset);
+	const CRect& frameRect = getViewSize ();
+	width = std::min (width, frameRect.getWidth ());
+	const CCoord left = std::clamp (requested.x, frameRect.left, frameRect.right - width);
+	box = CRect (left, box.top, left + width, box.bottom);
 }
 
 CRect COptionMenuPopup::getEntryRect (int32_t index) const
@@ -164,6 +178,11 @@ bool COptionMenuPopup::removed (CView* parent)
 
 void COptionMenuPopup::draw (CDrawContext* context)
 {
+	auto defaultFont = makeOwned<CFontDesc> ("", kDefaultFontSize);
+	context->setFont (menu->getFont () ? menu->getFont () : defaultFont.get ());
+	if (!fitted)
+		fitToTitles (*context);
+
 	context->setDrawMode (kAntiAliasing | kNonIntegralMode);
 	context->setFillColor (kBoxColour);
 	context->drawRect (box, kDrawFilled);
@@ -173,9 +192,6 @@ void COptionMenuPopup::draw (CDrawContext* context)
 	CRect border = box;
 	border.inset (0.5, 0.5);
 	context->drawRect (border, kDrawStroked);
-
-	auto defaultFont = makeOwned<CFontDesc> ("", kDefaultFontSize);
-	context->setFont (menu->getFont () ? menu->getFont () : defaultFont.get ());
 	for (int32_t i = 0; i < menu->getNbEntries (); ++i)
 	{
 		const CMenuItem& item = *menu->getEntry (i);

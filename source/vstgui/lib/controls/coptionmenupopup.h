@@ -47,6 +47,8 @@ public:
 private:
 	COptionMenuPopup (const CRect& size, COptionMenu* menu, ResultCallback done);
 	void layOut (const CPoint& where, const CRect& frameRect);
+	/** Narrows or widens the box to the entries' measured titles, once, at the first draw. */
+	void fitToTitles (CDrawContext& context);
 	int32_t entryAt (const CPoint& where) const;
 	bool isChoosable (int32_t index) const;
 	void setHighlighted (int32_t index);
@@ -57,9 +59,11 @@ private:
 	COptionMenu* menu;
 	SharedPointer<CView> previousFocus;
 	ResultCallback done;
+	CPoint requested;
 	CRect box;
 	int32_t highlighted {-1};
 	bool pressedInside {false};
+	bool fitted {false};
 };
 
 } // namespace VSTGUI

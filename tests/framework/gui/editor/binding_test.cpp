@@ -117,12 +117,22 @@ TEST_P (Gestures, OneGestureIsOneBeginTheChangesAndOneEnd)
 			EXPECT_TRUE (driver->key (GetParam ().gesture == Gesture::KeyUp ? zek::gui::IOffscreenEditor::kKeyUp : zek::gui::IOffscreenEditor::kKeyDown));
 			break;
 	}
+	// The host hears one begin, the values, one end.
 	const std::vector<std::string> calls = handler.calls ();
 	ASSERT_GE (calls.size (), 3u) << "no edit reached the host";
 	EXPECT_EQ (calls.front (), "begin " + tag);
 	EXPECT_EQ (calls.back (), "end " + tag);
 	for (std::size_t i = 1; i + 1 < calls.size (); ++i)
 		EXPECT_EQ (calls[i], "perform " + tag) << i;
+	// The controller sets each value on itself before it passes it on.
+	std::vector<std::string> expected {"begin " + tag};
+	for (std::size_t i = 1; i + 1 < calls.size (); ++i)
+	{
+		expected.push_back ("set " + tag);
+		expected.push_back ("perform " + tag);
+	}
+	expected.push_back ("end " + tag);
+	EXPECT_EQ (controller->editCalls, expected);
 	EXPECT_NE (c->getValue (), before);
 	EXPECT_FLOAT_EQ (static_cast<float> (controller->getParamNormalized (static_cast<Vst::ParamID> (c->getTag ()))),
 	                 c->getValue ())

@@ -27,6 +27,31 @@ Steinberg::IPlugView* TestController::createEditor ()
 	return gui::createPluginView<TestEditor> (this);
 }
 
+Steinberg::tresult TestController::beginEdit (Steinberg::Vst::ParamID id)
+{
+	editCalls.push_back ("begin " + std::to_string (id));
+	return ControllerBaseT::beginEdit (id);
+}
+
+Steinberg::tresult PLUGIN_API TestController::setParamNormalized (Steinberg::Vst::ParamID id,
+                                                                  Steinberg::Vst::ParamValue value)
+{
+	editCalls.push_back ("set " + std::to_string (id));
+	return ControllerBaseT::setParamNormalized (id, value);
+}
+
+Steinberg::tresult TestController::performEdit (Steinberg::Vst::ParamID id, Steinberg::Vst::ParamValue value)
+{
+	editCalls.push_back ("perform " + std::to_string (id));
+	return ControllerBaseT::performEdit (id, value);
+}
+
+Steinberg::tresult TestController::endEdit (Steinberg::Vst::ParamID id)
+{
+	editCalls.push_back ("end " + std::to_string (id));
+	return ControllerBaseT::endEdit (id);
+}
+
 namespace {
 
 /** A control of VSTGUI's own kind, not one of the toolkit's. */

@@ -7,6 +7,9 @@
 #include "source/framework/controller/controllerbaset.h"
 #include "source/framework/gui/pluginview.h"
 
+#include <string>
+#include <vector>
+
 namespace editortest {
 
 inline constexpr Steinberg::Vst::ParamID kLevelId = 1;  ///< Continuous
@@ -22,6 +25,15 @@ public:
 	Steinberg::tresult registerParameters () override;
 	bool midiThruEnabled () const override { return false; }
 	Steinberg::IPlugView* createEditor ();
+
+	/** The edit calls it got, in order: "begin 1", "set 1", "perform 1", "end 1". */
+	std::vector<std::string> editCalls;
+
+	Steinberg::tresult beginEdit (Steinberg::Vst::ParamID id) override;
+	Steinberg::tresult PLUGIN_API setParamNormalized (Steinberg::Vst::ParamID id,
+	                                                  Steinberg::Vst::ParamValue value) override;
+	Steinberg::tresult performEdit (Steinberg::Vst::ParamID id, Steinberg::Vst::ParamValue value) override;
+	Steinberg::tresult endEdit (Steinberg::Vst::ParamID id) override;
 };
 
 class TestEditor : public zek::gui::PluginView<TestController>
