@@ -175,6 +175,19 @@ TEST_F (NativeFrame, TimersRunOnTheHostsLoopWhileAFrameIsOpen)
 #endif
 }
 
+#ifdef _WIN32
+TEST_F (NativeFrame, TimersStartedBeforeTheWindowOpensRunToo)
+{
+	// A host may scale the view before it attaches it; the deferred resize must still come.
+	int fired = 0;
+	auto timer = makeOwned<CVSTGUITimer> ([&] (CVSTGUITimer*) { ++fired; }, 10);
+	EXPECT_EQ (Win32Timers::runningTimers (), 1u);
+	EXPECT_TRUE (host->runUntil ([&] { return fired >= 2; }, 2000));
+	timer->stop ();
+	EXPECT_EQ (Win32Timers::runningTimers (), 0u);
+}
+#endif
+
 TEST_F (NativeFrame, CloseLeavesNoWindowTimerOrHandler)
 {
 #ifdef _WIN32

@@ -2,12 +2,28 @@
 
 namespace VSTGUI {
 
+namespace {
+
+// A plain count: no destructor runs after a host has stopped the module.
+std::size_t openCount = 0;
+
+} // namespace
+
 OffscreenFrame::OffscreenFrame (IPlatformFrameCallback* frame, const CRect& size, FontRegistry& fonts)
 : frame (frame), surface (size, fonts)
 {
+	++openCount;
 }
 
-OffscreenFrame::~OffscreenFrame () = default;
+OffscreenFrame::~OffscreenFrame ()
+{
+	--openCount;
+}
+
+std::size_t OffscreenFrame::openFrames ()
+{
+	return openCount;
+}
 
 void OffscreenFrame::invalidRect (const CRect& rect)
 {

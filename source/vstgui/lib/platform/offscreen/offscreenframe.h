@@ -7,6 +7,8 @@
 #include "../iplatformframe.h"
 #include "../software/softwaresurface.h"
 
+#include <cstddef>
+
 namespace VSTGUI {
 
 class COptionMenu;
@@ -40,6 +42,9 @@ public:
 	bool chooseMenuEntry (int32_t index) { return menu.choose (index); }
 	/** Closes the open menu without a choice. */
 	void dismissMenu () { menu.dismiss (); }
+
+	/** How many frames are open in memory now, in this module. */
+	static std::size_t openFrames ();
 
 private:
 	IPlatformFrameCallback* frame;

@@ -1,7 +1,7 @@
 // The Windows face of the platform factory: frames of the type kHWND open as
 // child windows of the host's window; any other type, or one with an
-// OffscreenFrameConfig, opens in memory. Timers are Windows timers while a
-// window frame is open.
+// OffscreenFrameConfig, opens in memory. Timers are Windows timers except while
+// frames are open in memory only.
 #pragma once
 
 #include "../../cstring.h"
@@ -17,7 +17,7 @@ public:
 	std::unique_ptr<IPlatformFrame> createFrame (IPlatformFrameCallback* frame, const CRect& size, void* parent,
 	                                             PlatformType platformType,
 	                                             IPlatformFrameConfig* config) const override;
-	/** A Windows timer while a window frame is open, else one on the manual clock. */
+	/** A Windows timer, or one on the manual clock while frames are open in memory only. */
 	std::unique_ptr<IPlatformTimer> createTimer (IPlatformTimerCallback* callback) const override;
 
 	/** The plug-in's resource folder; the font files in its "Fonts" folder are loaded. */

@@ -1,5 +1,7 @@
 #include "win32timer.h"
 
+#include "../offscreen/offscreenframe.h"
+
 #include <windows.h>
 
 #include <algorithm>
@@ -67,7 +69,7 @@ private:
 
 std::unique_ptr<IPlatformTimer> Win32Timers::createTimer (IPlatformTimerCallback* callback) const
 {
-	if (openFrames == 0)
+	if (openFrames == 0 && OffscreenFrame::openFrames () > 0)
 		return nullptr;
 	return std::make_unique<Win32Timer> (callback);
 }

@@ -1,6 +1,7 @@
-// Toolkit timers as Windows timers (WM_TIMER) of the UI thread, which the
-// host's message loop dispatches. They run while a window frame is open; with
-// none open the factory falls back to its manual clock, as offscreen frames need.
+// Toolkit timers as Windows timers (WM_TIMER) of the UI thread, which every
+// Windows host's message loop dispatches, even before its editor window opens.
+// Only while frames are open in memory and none in a window does the factory
+// fall back to its manual clock, which tests and tools drive by hand.
 #pragma once
 
 #include "../iplatformfactory.h"
@@ -14,7 +15,7 @@ class Win32Timers
 public:
 	void frameOpened () { ++openFrames; }
 	void frameClosed () { --openFrames; }
-	/** A Windows timer; null when no window frame is open. */
+	/** A Windows timer; null when frames are open in memory and none in a window. */
 	std::unique_ptr<IPlatformTimer> createTimer (IPlatformTimerCallback* callback) const;
 	/** How many Windows timers are running, for tests that check nothing is left. */
 	static std::size_t runningTimers ();
