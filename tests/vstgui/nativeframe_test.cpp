@@ -143,6 +143,22 @@ TEST_F (NativeFrame, DragWheelAndKeysEditTheKnobAndRepaintIt)
 	EXPECT_LT (knob->getValue (), wheeled);
 }
 
+TEST_F (NativeFrame, LosingTheKeyboardHidesTheFocusAndGettingItBackRestoresIt)
+{
+	ASSERT_TRUE (open ());
+	picture ();
+	// A click on the knob gives the window the keyboard and the knob the frame's focus.
+	host->click (100, 50);
+	settle ();
+	frame->setFocusView (knob);
+	host->focusHostWindow ();
+	settle ();
+	EXPECT_EQ (frame->getFocusView (), nullptr) << "no focus ring in a window without the keyboard";
+	host->click (20, 20);
+	settle ();
+	EXPECT_EQ (frame->getFocusView (), knob);
+}
+
 TEST_F (NativeFrame, ZoomResizesTheChildWindowAndRepaintsAtTheNewScale)
 {
 	ASSERT_TRUE (open ());

@@ -74,6 +74,8 @@ public:
 	/** Wheel notches, positive away from the user. */
 	virtual void wheel (int notches) = 0;
 	virtual void tapKey (HostKey key) = 0;
+	/** Gives the keyboard to the top-level window, away from the editor, as clicking elsewhere in the host does. */
+	virtual void focusHostWindow () = 0;
 	void click (int x, int y);
 	void drag (int fromX, int fromY, int toX, int toY, int steps = 8);
 };

@@ -55,6 +55,7 @@ public:
 	void release () override { Win32HostWindow::release (); }
 	void wheel (int notches) override { Win32HostWindow::wheel (notches); }
 	void tapKey (HostKey key) override { Win32HostWindow::tapKey (key == HostKey::Down ? VK_DOWN : VK_RETURN); }
+	void focusHostWindow () override { SetFocus (window.get ()); }
 
 private:
 	static std::pair<int, int> clientSize (HWND w)

@@ -147,6 +147,12 @@ void X11HostWindow::drag (int fromX, int fromY, int toX, int toY, int steps)
 	release ();
 }
 
+void X11HostWindow::focus ()
+{
+	xcb_set_input_focus (connection, XCB_INPUT_FOCUS_POINTER_ROOT, window, XCB_CURRENT_TIME);
+	sync ();
+}
+
 void X11HostWindow::tapKey (uint32_t keysym)
 {
 	xcb_key_symbols_t* symbols = xcb_key_symbols_alloc (connection);

@@ -46,6 +46,8 @@ public:
 	void release (int button = 1);
 	void click (int x, int y, int button = 1);
 	void drag (int fromX, int fromY, int toX, int toY, int steps = 8);
+	/** Gives the keyboard focus to the top-level window. */
+	void focus ();
 	/** Presses and releases the key that produces `keysym`. */
 	void tapKey (uint32_t keysym);
 
