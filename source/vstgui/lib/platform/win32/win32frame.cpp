@@ -145,7 +145,15 @@ LRESULT CALLBACK Win32Frame::windowProc (HWND hwnd, UINT message, WPARAM wParam,
 	auto* self = reinterpret_cast<Win32Frame*> (GetWindowLongPtrW (hwnd, GWLP_USERDATA));
 	if (!self || !self->window)
 		return DefWindowProcW (hwnd, message, wParam, lParam);
-	return self->handle (message, wParam, lParam);
+	try
+	{
+		return self->handle (message, wParam, lParam);
+	}
+	catch (...)
+	{
+		// An exception must not unwind through Windows' code; this message is lost.
+		return DefWindowProcW (hwnd, message, wParam, lParam);
+	}
 }
 
 void Win32Frame::invalidRect (const CRect& rect)
@@ -328,7 +336,7 @@ bool Win32Frame::key (UINT message, WPARAM wParam, LPARAM lParam)
 	event.modifiers = currentModifiers ();
 	event.timestamp = static_cast<uint64_t> (GetMessageTime ());
 	frame->platformOnEvent (event);
-	// Keys the editor does not use go on to the host (its shortcuts, Alt for its menu).
+	// Keys the editor does not use get the default handling, so Alt and F10 still reach the host's menu.
 	return event.consumed;
 }
 

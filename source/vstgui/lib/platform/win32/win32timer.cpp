@@ -56,9 +56,17 @@ private:
 		if (!running)
 			return;
 		auto it = running->find (id);
-		// The callback may stop and delete the timer: nothing may follow it.
-		if (it != running->end ())
+		if (it == running->end ())
+			return;
+		// The callback may stop and delete the timer: nothing may follow it. An
+		// exception must not unwind through Windows' code; the tick is lost.
+		try
+		{
 			it->second->callback->fire ();
+		}
+		catch (...)
+		{
+		}
 	}
 
 	IPlatformTimerCallback* callback;
