@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# Runs one fuzz target (or all of them) for longer than the test run does:
+# Runs one fuzz target, or all of them in turn, for longer than the test run does:
 #   scripts/fuzz.sh TARGET SECONDS [libFuzzer options...]
-#   scripts/fuzz.sh all SECONDS
+#   scripts/fuzz.sh all SECONDS [libFuzzer options...]
 # Targets: process, state, notify, params, smf (the folders of tests/fuzz/corpus).
 # Builds the preset fuzz first. New inputs collect in build/fuzz/tests/fuzz/corpus/TARGET,
-# an input that breaks a promise in build/fuzz/tests/fuzz/artifacts/. A finding worth
-# keeping goes into tests/fuzz/corpus/TARGET under a name that says what it shows.
+# an input that breaks a promise in build/fuzz/tests/fuzz/artifacts/. One worth keeping
+# goes into tests/fuzz/corpus/TARGET under a name that says what it shows.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 if [ $# -lt 2 ]; then
@@ -29,7 +29,8 @@ run_one() {
   fi
   mkdir -p "$out/corpus/$name" "$out/artifacts"
   echo "== fuzz $name for $seconds s"
-  "$out/lumbra_fuzz_$name" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 \
+  LSAN_OPTIONS="suppressions=$root/tests/fuzz/lsan-suppressions.txt" \
+    "$out/lumbra_fuzz_$name" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 \
     -artifact_prefix="$out/artifacts/$name-" "$@" "$out/corpus/$name" "tests/fuzz/corpus/$name"
 }
 

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # The whole test run: installs what it needs, checks that every include names
-# only its own layer or those below, then builds and tests the Linux
-# bundle, the same again under AddressSanitizer and UBSan, runs the benchmark
-# suite briefly as a smoke test, and builds and tests the Windows bundle under wine.
+# only its own layer or those below, then builds and tests the Linux bundle, the
+# same again under AddressSanitizer and UBSan, runs each fuzz target for a
+# bounded time (LUMBRA_FUZZ_SECONDS, 30) and the thread stress under
+# ThreadSanitizer (LUMBRA_STRESS_SECONDS, 45), runs the benchmark suite briefly
+# as a smoke test, and builds and tests the Windows bundle under wine.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 scripts/install-deps.sh
@@ -11,7 +13,7 @@ echo "== include layers"
 scripts/check-include-layers.py
 
 jobs="$(nproc)"
-for preset in default asan; do
+for preset in default asan fuzz tsan; do
   echo "== ${preset}: configure, build, test"
   cmake --preset "${preset}"
   cmake --build --preset "${preset}" -j "${jobs}"

@@ -4,6 +4,8 @@
 
 #include <sys/stat.h>
 
+#include <cstring>
+
 #if defined(_WIN32)
 #include <windows.h>
 #else
@@ -96,6 +98,20 @@ void* PluginModule::symbol (const char* name) const
 #else
 	return dlsym (library, name);
 #endif
+}
+
+bool PluginModule::classId (const char* category, Steinberg::TUID cid) const
+{
+	for (Steinberg::int32 i = 0; i < pluginFactory->countClasses (); ++i)
+	{
+		Steinberg::PClassInfo info;
+		if (pluginFactory->getClassInfo (i, &info) == Steinberg::kResultOk && std::strcmp (info.category, category) == 0)
+		{
+			std::memcpy (cid, info.cid, sizeof (Steinberg::TUID));
+			return true;
+		}
+	}
+	return false;
 }
 
 std::unique_ptr<PluginModule> PluginModule::load (const std::string& path, std::string& error)

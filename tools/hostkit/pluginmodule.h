@@ -28,6 +28,10 @@ public:
 	bool callEntry ();
 	bool callExit ();
 
+	/** The ID of the factory's first class of a category (kVstAudioEffectClass, ...);
+	    false when it lists none. */
+	bool classId (const char* category, Steinberg::TUID cid) const;
+
 	/** A symbol the module exports, or null. */
 	void* symbol (const char* name) const;
 

@@ -1,29 +1,13 @@
 #include "processbuffers.h"
 
+#include "queryanswer.h"
+
 #include <algorithm>
 
 namespace hostkit {
 
 using namespace Steinberg;
 using namespace Steinberg::Vst;
-
-namespace {
-
-template <typename Interface, typename Self>
-tresult answerQuery (Self* self, const TUID iid, void** obj)
-{
-	if (!obj)
-		return kInvalidArgument;
-	if (FUnknownPrivate::iidEqual (iid, FUnknown::iid) || FUnknownPrivate::iidEqual (iid, Interface::iid))
-	{
-		*obj = static_cast<Interface*> (self);
-		return kResultOk;
-	}
-	*obj = nullptr;
-	return kNoInterface;
-}
-
-} // namespace
 
 int32 PLUGIN_API HostEventList::getEventCount ()
 {
