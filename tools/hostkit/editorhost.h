@@ -56,6 +56,10 @@ public:
 	/** What the editor still has registered with the host: run-loop handlers and
 	 *  timers on Linux; on Windows the system keeps them, so 0. */
 	virtual std::size_t registrations () const = 0;
+	/** How often the host has woken the editor for its window's events: the run
+	 *  loop's descriptor handler calls on Linux; on Windows the system delivers
+	 *  the messages itself, so 0. */
+	virtual std::size_t windowWakeUps () const = 0;
 
 	/** Runs the event loop until `done` answers true or `timeoutMs` passes; answers `done`. */
 	virtual bool runUntil (const std::function<bool ()>& done, int timeoutMs) = 0;

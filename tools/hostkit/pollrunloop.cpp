@@ -80,7 +80,10 @@ void PollRunLoop::turn (milliseconds maxWait)
 	const auto ready = handlers;
 	for (std::size_t i = 0; i < ready.size () && i < fds.size (); ++i)
 		if ((fds[i].revents & (POLLIN | POLLHUP | POLLERR)) && stillRegistered (ready[i].handler))
+		{
+			++handlerCalls;
 			ready[i].handler->onFDIsSet (ready[i].fd);
+		}
 	now = Clock::now ();
 	std::vector<IPtr<Linux::ITimerHandler>> due;
 	for (auto& t : timers)

@@ -36,6 +36,8 @@ public:
 	void turn (std::chrono::milliseconds maxWait);
 
 	std::size_t eventHandlerCount () const { return handlers.size (); }
+	/** How often a descriptor handler has been called. */
+	std::size_t eventHandlerCalls () const { return handlerCalls; }
 	std::size_t timerCount () const { return timers.size (); }
 	/** The registered timers' intervals in milliseconds. */
 	std::vector<uint64_t> timerIntervals () const;
@@ -59,6 +61,7 @@ private:
 
 	std::vector<Handler> handlers;
 	std::vector<Timer> timers;
+	std::size_t handlerCalls {0};
 };
 
 } // namespace hostkit

@@ -43,6 +43,7 @@ public:
 	}
 	void exposeChild () override { InvalidateRect (window.child (), nullptr, FALSE); }
 	std::size_t registrations () const override { return 0; }
+	std::size_t windowWakeUps () const override { return 0; }
 
 	bool runUntil (const std::function<bool ()>& done, int timeoutMs) override
 	{

@@ -57,6 +57,8 @@ public:
 		return runLoop.eventHandlerCount () + runLoop.timerCount ();
 	}
 
+	std::size_t windowWakeUps () const override { return runLoop.eventHandlerCalls (); }
+
 	bool runUntil (const std::function<bool ()>& done, int timeoutMs) override
 	{
 		window.sync ();

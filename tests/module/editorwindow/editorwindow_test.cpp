@@ -138,6 +138,17 @@ TEST_F (EditorWindow, OpensAPaintedChildWindowAndLeavesNothingWhenRemoved)
 	EXPECT_EQ (picture (420, 194).width, 420);
 }
 
+TEST_F (EditorWindow, AnIdleEditorDrawsNothingAndWakesOnlyForItsTimers)
+{
+	ASSERT_EQ (attach (), kResultOk);
+	picture (420, 194);
+	settle ();
+	const std::size_t wakeUps = host->windowWakeUps ();
+	// Ten refresh periods with nothing to show: no paint, so no window event to wake for.
+	host->run (330);
+	EXPECT_EQ (host->windowWakeUps (), wakeUps);
+}
+
 TEST_F (EditorWindow, DragAndWheelOnTheKnobReachTheComponentHandler)
 {
 	ASSERT_EQ (attach (), kResultOk);
