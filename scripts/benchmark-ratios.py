@@ -91,6 +91,15 @@ others = [
     ("idle editor, one refresh tick", ns("BM_IdleRefreshTick") / 1e3, "us"),
     ("idle editor, frames drawn by its ticks", frames_drawn["BM_IdleRefreshTick"], ""),
 ]
+# The X11 window's figures exist in Linux builds only.
+if "BM_X11EditorBlit/100" in medians:
+    others += [
+        ("editor in an X11 window: createView, attach, first picture on the screen, 100 %",
+         ns("BM_X11EditorAttachToFirstPicture/100") / 1e6, "ms"),
+        ("editor in an X11 window: the same at 200 %", ns("BM_X11EditorAttachToFirstPicture/200") / 1e6, "ms"),
+        ("X11 window: one blit of the whole editor, 100 %", ns("BM_X11EditorBlit/100") / 1e3, "us"),
+        ("X11 window: one blit of the whole editor, 200 %", ns("BM_X11EditorBlit/200") / 1e3, "us"),
+    ]
 print()
 print("| measure (Google Benchmark, medians of five runs) | figure |")
 print("|---|---|")
