@@ -174,9 +174,9 @@ Run::Run (Variant variant) : variant (variant)
 	}
 }
 
-void Run::start (double sampleRate, int32 maxBlock)
+void Run::start (double sampleRate, int32 maxBlock, std::uint8_t skipped)
 {
-	component = readyProcessor (sampleRate, maxBlock);
+	component = readyProcessor (sampleRate, maxBlock, skipped);
 	audio = FUnknownPtr<IAudioProcessor> (component);
 	connection = FUnknownPtr<IConnectionPoint> (component);
 	FUZZ_CHECK (audio && connection);
