@@ -121,3 +121,5 @@ void BM_MidiMappingQuery (benchmark::State& state)
 BENCHMARK (BM_MidiMappingQuery);
 
 } // namespace
+
+BENCHMARK_MAIN ();

@@ -23,3 +23,10 @@ if(NOT EXISTS "${LUMBRA_WINE_PREFIX}/.ready")
     message(FATAL_ERROR "wine could not create its prefix in ${LUMBRA_WINE_PREFIX}")
   endif()
 endif()
+
+# Programs that open windows on a real display run with wine's X11 driver on an
+# Xvfb that each run starts for itself, in a prefix of their own. Set it as the
+# CROSSCOMPILING_EMULATOR property of such a test program.
+set(LUMBRA_WINE_X11_PREFIX "${CMAKE_BINARY_DIR}/wineprefix-x11")
+set(LUMBRA_WINE_X11_EMULATOR
+  "${PROJECT_SOURCE_DIR}/cmake/wine-x11-run.sh;${LUMBRA_WINE_X11_PREFIX};${LUMBRA_WINE64}")

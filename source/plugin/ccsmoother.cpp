@@ -56,15 +56,19 @@ void CcSmoother::reset () noexcept
 void CcSmoother::processBlock (zek::EventPipeline& pipeline) noexcept
 {
 	cursor = 0;
-	MidiEvent event {};
-	while (pipeline.nextEvent (event))
+	// While no ramp runs, the smoother has nothing to do for any event but the target
+	// controller's: the pipeline passes the rest on by itself.
+	const auto isTargetValue = [this] (const MidiEvent& e) {
+		return e.type == MidiEventType::ControlChange && e.data1 == targetCc && e.channel <= 1;
+	};
+	const auto needsSmoother = [&] (const MidiEvent& e) { return moving || isTargetValue (e); };
+	while (const MidiEvent* event = pipeline.nextWanted (needsSmoother))
 	{
-		advanceTo (event.sampleOffset, pipeline);
-		const bool smoothedChannel = event.channel == 0 || event.channel == 1;
-		if (event.type == MidiEventType::ControlChange && event.data1 == targetCc && smoothedChannel)
-			handleTargetValue (event, pipeline);
+		advanceTo (event->sampleOffset, pipeline);
+		if (isTargetValue (*event))
+			handleTargetValue (*event, pipeline);
 		else
-			pipeline.emit (event);
+			pipeline.passOn ();
 	}
 	advanceTo (pipeline.numSamples () - 1, pipeline);
 	cursor = 0;
@@ -100,6 +104,21 @@ void CcSmoother::handleTargetValue (const MidiEvent& event, zek::EventPipeline& 
 }
 
 void CcSmoother::advanceTo (std::int32_t position, zek::EventPipeline& pipeline) noexcept
+{
+	if (cursor > position)
+		return;
+	const std::int32_t samples = position - cursor + 1;
+	// Most calls end before the ramp's next step, or with no ramp at all.
+	if (!moving || samplesPerStep - sampleCounter > samples)
+	{
+		sampleCounter += moving ? samples : 0;
+		cursor = position + 1;
+		return;
+	}
+	runRamp (position, pipeline);
+}
+
+void CcSmoother::runRamp (std::int32_t position, zek::EventPipeline& pipeline) noexcept
 {
 	// Equivalent to counting one sample at a time, but jumps straight to the
 	// sample at which the next step falls.

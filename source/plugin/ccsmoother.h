@@ -36,6 +36,7 @@ public:
 
 private:
 	void handleTargetValue (const zek::MidiEvent& event, zek::EventPipeline& pipeline) noexcept;
+	void runRamp (std::int32_t position, zek::EventPipeline& pipeline) noexcept;
 	void takeStep (std::int32_t position, zek::EventPipeline& pipeline) noexcept;
 	void updateIntervalSamples () noexcept;
 

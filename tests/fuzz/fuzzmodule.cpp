@@ -75,15 +75,18 @@ IPtr<IComponent> newProcessor ()
 	return create<IComponent> (kVstAudioEffectClass);
 }
 
-IPtr<IComponent> readyProcessor (double sampleRate, int32 maxBlock)
+IPtr<IComponent> readyProcessor (double sampleRate, int32 maxBlock, std::uint8_t skipped)
 {
 	IPtr<IComponent> component = newProcessor ();
-	FUZZ_CHECK (component->initialize (hostContext ()) == kResultOk);
+	if (!(skipped & kSkipInitialize))
+		FUZZ_CHECK (component->initialize (hostContext ()) == kResultOk);
 	FUnknownPtr<IAudioProcessor> audio (component);
 	FUZZ_CHECK (audio);
 	ProcessSetup setup {kRealtime, kSample32, maxBlock, sampleRate};
-	audio->setupProcessing (setup);
-	FUZZ_CHECK (component->setActive (true) == kResultOk);
+	if (!(skipped & kSkipSetup))
+		audio->setupProcessing (setup);
+	if (!(skipped & kSkipActivation))
+		FUZZ_CHECK (component->setActive (true) == kResultOk);
 	return component;
 }
 

@@ -7,6 +7,7 @@
 #include "pluginterfaces/vst/ivstcomponent.h"
 #include "pluginterfaces/vst/ivsteditcontroller.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace fuzz {
@@ -20,8 +21,18 @@ Steinberg::FUnknown* hostContext ();
 /** A new processor from the factory, not initialised. */
 Steinberg::IPtr<Steinberg::Vst::IComponent> newProcessor ();
 
-/** A processor initialised, set up for 32-bit blocks at `sampleRate` and active. */
-Steinberg::IPtr<Steinberg::Vst::IComponent> readyProcessor (double sampleRate, Steinberg::int32 maxBlock);
+/** Steps of a host's preparation that a careless one leaves out. */
+enum SkippedPreparation : std::uint8_t
+{
+	kSkipInitialize = 0x01,
+	kSkipSetup = 0x02,
+	kSkipActivation = 0x04,
+};
+
+/** A processor initialised, set up for 32-bit blocks at `sampleRate` and active,
+    but for the steps `skipped` names. */
+Steinberg::IPtr<Steinberg::Vst::IComponent> readyProcessor (double sampleRate, Steinberg::int32 maxBlock,
+                                                           std::uint8_t skipped = 0);
 
 /** A new controller from the factory, not initialised. */
 Steinberg::IPtr<Steinberg::Vst::IEditController> newController ();

@@ -34,6 +34,7 @@ def catch(slot, channel): return u8(2) + u8(slot * 16 + channel)
 def any_id(value): return u8(3) + u32(value)
 
 RATE_48000 = u8(1)
+PREPARED = u8(0)  # no preparation step skipped
 
 
 # --- process ----------------------------------------------------------------
@@ -63,18 +64,20 @@ def cc_map(rows):
 
 def process_inputs():
     cc11 = thru(11, 0)
-    yield "ramp-across-blocks", RATE_48000 + i32(512) + block(
+    yield "ramp-across-blocks", RATE_48000 + i32(512) + PREPARED + block(
         512, queues=[(cc11, [(0, 0.0), (10, 100 / 127)])]) + block(512) + block(512)
-    yield "notes-and-controllers", RATE_48000 + i32(256) + block(
+    yield "notes-and-controllers", RATE_48000 + i32(256) + PREPARED + block(
         256,
         events=[note_on(0, 0, 60, 0.8), note_on(5, 1, 64, 0.5), note_off(200, 0, 60, 0.0)],
         queues=[(thru(7, 0), [(3, 0.5)]), (thru(129, 2), [(9, 1.0)]), (thru(128, 0), [(12, 0.25)]),
                 (product(1), [(0, 0.1)]), (product(2), [(100, 0.75)])]) + block(0, queues=[
                     (product(0), [(0, 20 / 127)])]) + block(-5) + block(64, flags=0x01)
-    yield "notes-out-of-range", RATE_48000 + i32(128) + block(
+    yield "notes-out-of-range", RATE_48000 + i32(128) + PREPARED + block(
         128, events=[note_on(0, 0, 200, 0.5), note_on(1, 0, -1, 0.5), note_on(2, 0, 60, math.nan),
                      note_on(3, 0, 61, -1.0), note_off(4, 20, 60, 0.5), note_on(500, 0, 62, math.inf)])
-    yield "state-and-map-between-blocks", RATE_48000 + i32(512) + block(
+    yield "blocks-to-a-processor-never-prepared", RATE_48000 + i32(256) + u8(0x07) + block(
+        256, events=[note_on(0, 0, 60, 0.8)], queues=[(cc11, [(0, 0.5)])]) + load_state([(product(1), 0.5)]) + block(64)
+    yield "state-and-map-between-blocks", RATE_48000 + i32(512) + PREPARED + block(
         512, queues=[(cc11, [(0, 0.2), (20, 0.9)])]) + load_state(
             [(product(1), 0.1), (product(0), 11 / 127), (any_id(555), 0.5)]) + block(512) + cc_map(
                 [(catch(0, 0), 0, 7), (catch(0, 1), 1, 7), (product(1), 0, 7)]) + block(

@@ -1,7 +1,7 @@
 // process () as a hostile host drives it: fuzz-built event lists and parameter
 // queues with any IDs, counts, positions and values, any block size and sample
 // rate, 64-bit blocks, and state loads, CC maps, set-ups and resets between
-// blocks. Every block must answer kResultOk, pass the audio through untouched and
+// blocks, even to a processor that was never initialised, set up or activated. Every block must answer kResultOk, pass the audio through untouched and
 // send only well-formed MIDI at positions inside the block, in order; notes must
 // leave exactly as they came in.
 //
@@ -11,6 +11,7 @@
 // the same as the first one's, block by block.
 #include "fuzzcheck.h"
 #include "fuzzinput.h"
+#include "fuzzmodule.h"
 #include "fuzzvalues.h"
 #include "processplan.h"
 #include "processrun.h"
@@ -53,12 +54,13 @@ extern "C" int LLVMFuzzerTestOneInput (const std::uint8_t* data, std::size_t siz
 	fuzz::FuzzInput in (data, size);
 	double sampleRate = fuzz::takeSampleRate (in);
 	const int32 maxBlock = in.take<int32> ();
+	const std::uint8_t skipped = in.byte () & (fuzz::kSkipInitialize | fuzz::kSkipSetup | fuzz::kSkipActivation);
 	const std::vector<Step> plan = fuzz::takePlan (in);
 
 	static Run runs[] = {Run (Run::Variant::AsPlanned), Run (Run::Variant::OwnStateBeforeEachBlock),
 	                     Run (Run::Variant::TargetCcPointAtItsValue)};
 	for (Run& run : runs)
-		run.start (sampleRate, maxBlock);
+		run.start (sampleRate, maxBlock, skipped);
 	const auto blockOnAll = [&] (const BlockPlan& block) {
 		const std::vector<SeenEvent> expected = runs[0].block (block);
 		FUZZ_CHECK (runs[1].block (block) == expected);

@@ -1,5 +1,6 @@
 #include "processrun.h"
 
+#include "allocationwatch.h"
 #include "fuzzcheck.h"
 #include "fuzzmodule.h"
 #include "fuzzvalues.h"
@@ -23,6 +24,7 @@ namespace {
 constexpr float kUntouched = -7.0f;
 constexpr std::size_t kGuardSamples = 16;
 constexpr std::size_t kFrames = kMaxBlock + kGuardSamples;
+constexpr std::size_t kMaxOutputEvents = 1024;
 
 /** What the host's buffers hold before a block, made once. */
 struct Patterns
@@ -127,7 +129,7 @@ std::vector<SeenEvent> checkedEvents (const BlockPlan& plan, const std::vector<E
 		FUZZ_CHECK (events.empty ());
 		return out;
 	}
-	FUZZ_CHECK (events.size () <= 1024 && events.size () <= plan.outputCapacity);
+	FUZZ_CHECK (events.size () <= kMaxOutputEvents && events.size () <= plan.outputCapacity);
 	std::vector<SeenEvent> notesIn;
 	if (plan.withInputEvents)
 	{
@@ -172,9 +174,9 @@ Run::Run (Variant variant) : variant (variant)
 	}
 }
 
-void Run::start (double sampleRate, int32 maxBlock)
+void Run::start (double sampleRate, int32 maxBlock, std::uint8_t skipped)
 {
-	component = readyProcessor (sampleRate, maxBlock);
+	component = readyProcessor (sampleRate, maxBlock, skipped);
 	audio = FUnknownPtr<IAudioProcessor> (component);
 	connection = FUnknownPtr<IConnectionPoint> (component);
 	FUZZ_CHECK (audio && connection);
@@ -254,7 +256,12 @@ std::vector<SeenEvent> Run::block (const BlockPlan& plan)
 	data.inputParameterChanges = plan.withParameterChanges ? &changes : nullptr;
 	data.outputEvents = plan.withOutputEvents ? &outputEvents : nullptr;
 
-	FUZZ_CHECK (audio->process (data) == kResultOk);
+	// The host's side allocates nothing during the call: its output list has room.
+	outputEvents.events.reserve (kMaxOutputEvents);
+	startCountingAllocations ();
+	const tresult result = audio->process (data);
+	FUZZ_CHECK (stopCountingAllocations () == 0);
+	FUZZ_CHECK (result == kResultOk);
 
 	checkAudio (plan, out32, out64);
 	return checkedEvents (plan, outputEvents.events);

@@ -40,8 +40,9 @@ public:
 
 	explicit Run (Variant variant);
 
-	/** A new processor for each input; the host's buffers stay. */
-	void start (double sampleRate, Steinberg::int32 maxBlock);
+	/** A new processor for each input, prepared but for the `skipped` steps
+	    (SkippedPreparation); the host's buffers stay. */
+	void start (double sampleRate, Steinberg::int32 maxBlock, std::uint8_t skipped);
 	void stop ();
 
 	/** Processes one block as planned, checks it, and returns what the host received. */

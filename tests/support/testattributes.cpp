@@ -56,7 +56,7 @@ tresult PLUGIN_API TestAttributeList::setString (AttrID id, const TChar* string)
 {
 	if (!id || !string)
 		return kInvalidArgument;
-	// TChar is wchar_t on Windows: both are UTF-16 code units.
+	// TChar is a 16-bit unit everywhere, but wchar_t rather than char16_t on Windows.
 	std::u16string text (reinterpret_cast<const char16_t*> (string));
 	text.push_back (0);
 	attributes[id] = {Attribute::Kind::String, 0, 0.0, std::move (text), {}};

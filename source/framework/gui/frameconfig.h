@@ -11,11 +11,11 @@ class IPlugFrame;
 
 namespace zek::gui {
 
-/** What the frame needs from the host besides the parent window. Today that
- *  is only the request of a host frame that offers IOffscreenHostFrame (test
- *  programs and tools) to open in memory; for any other host, or none, the
- *  answer is null. A native window that needs more of the host (the X11 one:
- *  the host's run loop from the IPlugFrame) puts it here. */
+/** What the frame needs from the host besides the parent window: a host frame
+ *  that offers IOffscreenHostFrame (test programs and tools) asks to open in
+ *  memory. Otherwise, on Linux, the X11 window needs the host's run loop
+ *  (IRunLoop from the IPlugFrame); without one the frame does not open. On
+ *  Windows the answer is null. [UI-thread] */
 std::unique_ptr<VSTGUI::IPlatformFrameConfig> makeFrameConfig (Steinberg::IPlugFrame* hostFrame);
 
 /** Whether `config` asks for a frame in memory. */

@@ -8,7 +8,11 @@ namespace zek::gui {
 
 HostWindowType hostWindowType () noexcept
 {
+#ifdef _WIN32
 	return {Steinberg::kPlatformTypeHWND, VSTGUI::PlatformType::kHWND};
+#else
+	return {Steinberg::kPlatformTypeX11EmbedWindowID, VSTGUI::PlatformType::kX11EmbedWindowID};
+#endif
 }
 
 bool isHostWindowType (const char* type) noexcept

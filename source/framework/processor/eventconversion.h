@@ -9,18 +9,16 @@
 #include "pluginterfaces/vst/ivstevents.h"
 #include "pluginterfaces/vst/ivstmidicontrollers.h"
 
-#include <cmath>
-#include <optional>
+#include <xmmintrin.h>
+
+#include <algorithm>
+#include <array>
+#include <limits>
+#include <cstddef>
+#include <utility>
 
 namespace zek {
 namespace conversion {
-
-/** A note channel as the pipeline keeps it; anything above 255 becomes 255 (and is refused later). */
-inline std::uint8_t noteChannel (Steinberg::int16 channel) noexcept
-{
-	const auto wide = static_cast<std::uint16_t> (channel);
-	return static_cast<std::uint8_t> (wide > 255 ? 255 : wide);
-}
 
 /** A MIDI key: a pitch outside 0..127 names no note and is dropped rather than clamped. */
 inline bool isKey (Steinberg::int16 pitch) noexcept
@@ -45,49 +43,56 @@ inline MidiEvent makeEvent (std::int32_t offset, std::uint8_t channel, MidiEvent
 
 } // namespace conversion
 
-/** A 0..1 velocity or pressure as a 7-bit MIDI value, computed in single precision.
-    A value that is not a finite number counts as no velocity at all. */
+/** A 0..1 velocity or pressure as a 7-bit MIDI value, computed in single precision:
+    0 for values not above 0, 65535 at most, else the nearest. A value that is not
+    a finite number counts as no velocity at all. */
 inline std::uint16_t velocityToMidi (float value) noexcept
 {
-	const float y = value * 127.0f;
-	if (!(y > 0.0f) || !std::isfinite (value))
+	if (!(value < std::numeric_limits<float>::infinity ()))
 		return 0;
-	if (y >= 65535.0f)
-		return 65535;
-	return static_cast<std::uint16_t> (y + 0.5f);
+	// maxss returns its second operand when either is NaN; -inf becomes 0 as well.
+	const __m128 y = _mm_set_ss (value * 127.0f);
+	const __m128 bounded = _mm_min_ss (_mm_max_ss (y, _mm_setzero_ps ()), _mm_set_ss (65535.0f));
+	return static_cast<std::uint16_t> (_mm_cvtt_ss2si (_mm_add_ss (bounded, _mm_set_ss (0.5f))));
 }
 
-/** A host event as a MIDI event; none for the types the pipeline does not take
-    and for keys outside 0..127. The channel is not checked here: the caller
-    refuses channels above 15. */
-inline std::optional<MidiEvent> fromHostEvent (const Steinberg::Vst::Event& e) noexcept
+/** A host event as a MIDI event at `sampleOffset`; false for the types the pipeline
+    does not take, for keys outside 0..127 and for channels above 15 (the channel
+    counts as a 16-bit unsigned number). */
+inline bool readHostEvent (const Steinberg::Vst::Event& e, std::int32_t sampleOffset, MidiEvent& out) noexcept
 {
 	using Steinberg::Vst::Event;
-	using conversion::isKey;
-	using conversion::makeEvent;
-	using conversion::noteChannel;
+	MidiEventType type;
+	Steinberg::int16 channel;
+	Steinberg::int16 pitch;
+	float level;
 	switch (e.type)
 	{
 		case Event::kNoteOnEvent:
-			if (!isKey (e.noteOn.pitch))
-				return std::nullopt;
-			return makeEvent (e.sampleOffset, noteChannel (e.noteOn.channel), MidiEventType::NoteOn,
-			                  static_cast<std::uint16_t> (e.noteOn.pitch), velocityToMidi (e.noteOn.velocity),
-			                  kOriginEventList);
+			type = MidiEventType::NoteOn;
+			channel = e.noteOn.channel;
+			pitch = e.noteOn.pitch;
+			level = e.noteOn.velocity;
+			break;
 		case Event::kNoteOffEvent:
-			if (!isKey (e.noteOff.pitch))
-				return std::nullopt;
-			return makeEvent (e.sampleOffset, noteChannel (e.noteOff.channel), MidiEventType::NoteOff,
-			                  static_cast<std::uint16_t> (e.noteOff.pitch), velocityToMidi (e.noteOff.velocity),
-			                  kOriginEventList);
+			type = MidiEventType::NoteOff;
+			channel = e.noteOff.channel;
+			pitch = e.noteOff.pitch;
+			level = e.noteOff.velocity;
+			break;
 		case Event::kPolyPressureEvent:
-			if (!isKey (e.polyPressure.pitch))
-				return std::nullopt;
-			return makeEvent (e.sampleOffset, noteChannel (e.polyPressure.channel), MidiEventType::PolyPressure,
-			                  static_cast<std::uint16_t> (e.polyPressure.pitch),
-			                  velocityToMidi (e.polyPressure.pressure), kOriginEventList);
-		default: return std::nullopt;
+			type = MidiEventType::PolyPressure;
+			channel = e.polyPressure.channel;
+			pitch = e.polyPressure.pitch;
+			level = e.polyPressure.pressure;
+			break;
+		default: return false;
 	}
+	if (static_cast<std::uint16_t> (channel) > kMaxMidiChannel || !conversion::isKey (pitch))
+		return false;
+	out = conversion::makeEvent (sampleOffset, static_cast<std::uint8_t> (channel), type,
+	                             static_cast<std::uint16_t> (pitch), velocityToMidi (level), kOriginEventList);
+	return true;
 }
 
 /** A point of a parameter that carries a route: a control change, channel pressure or bend. */
@@ -108,44 +113,95 @@ inline MidiEvent fromRoutePoint (MidiRoute route, double value, std::int32_t sam
 	}
 }
 
-/** A MIDI event as the VST 3 event the host expects on the output bus. */
-inline Steinberg::Vst::Event toHostEvent (const MidiEvent& m) noexcept
+namespace conversion {
+
+/** Every field of each type's host event that does not depend on the MIDI event. */
+inline std::array<Steinberg::Vst::Event, kLastMidiEventType + 1> hostEventTemplates () noexcept
 {
 	using namespace Steinberg::Vst;
-	Event e; // every field the host reads is set below
-	e.busIndex = 0;
-	e.sampleOffset = m.sampleOffset;
-	e.ppqPosition = 0;
-	e.flags = 0;
-	const auto channel = static_cast<Steinberg::int16> (m.channel);
-	const float level = static_cast<float> (m.data2) / 127.0f;
-	auto legacyCc = [&] (std::uint8_t number, std::uint16_t value, std::uint16_t value2) {
+	std::array<Event, kLastMidiEventType + 1> templates {};
+	for (Event& e : templates)
+		e = Event {};
+	templates[static_cast<std::size_t> (MidiEventType::NoteOff)].type = Event::kNoteOffEvent;
+	templates[static_cast<std::size_t> (MidiEventType::NoteOff)].noteOff.noteId = -1;
+	templates[static_cast<std::size_t> (MidiEventType::NoteOn)].type = Event::kNoteOnEvent;
+	templates[static_cast<std::size_t> (MidiEventType::NoteOn)].noteOn.noteId = -1;
+	templates[static_cast<std::size_t> (MidiEventType::PolyPressure)].type = Event::kPolyPressureEvent;
+	templates[static_cast<std::size_t> (MidiEventType::PolyPressure)].polyPressure.noteId = -1;
+	const std::pair<MidiEventType, std::uint8_t> legacy[] = {{MidiEventType::ControlChange, 0},
+	                                                         {MidiEventType::ProgramChange, kCtrlProgramChange},
+	                                                         {MidiEventType::ChannelPressure, kAfterTouch},
+	                                                         {MidiEventType::PitchBend, kPitchBend}};
+	for (const auto& [type, number] : legacy)
+	{
+		Event& e = templates[static_cast<std::size_t> (type)];
 		e.type = Event::kLegacyMIDICCOutEvent;
 		e.midiCCOut.controlNumber = number;
-		e.midiCCOut.channel = static_cast<Steinberg::int8> (m.channel);
-		e.midiCCOut.value = static_cast<Steinberg::int8> (value);
-		e.midiCCOut.value2 = static_cast<Steinberg::int8> (value2);
-	};
+	}
+	return templates;
+}
+
+inline const std::array<Steinberg::Vst::Event, kLastMidiEventType + 1> kHostEventTemplates = hostEventTemplates ();
+
+/** data2 / 127 in single precision, for the 7-bit values a valid event carries. */
+constexpr std::array<float, 128> levels () noexcept
+{
+	std::array<float, 128> table {};
+	for (std::size_t v = 0; v < table.size (); ++v)
+		table[v] = static_cast<float> (v) / 127.0f;
+	return table;
+}
+
+inline constexpr std::array<float, 128> kLevels = levels ();
+
+} // namespace conversion
+
+/** A MIDI event as the VST 3 event the host expects on the output bus, written
+    over `e`. The event's type, channel, key or controller and values are valid
+    already, except that a note's velocity or pressure may be read above 127 from
+    a host's level above 1: it leaves as 1. */
+inline void writeHostEvent (const MidiEvent& m, Steinberg::Vst::Event& e) noexcept
+{
+	using Steinberg::int16;
+	using Steinberg::int8;
+	e = conversion::kHostEventTemplates[static_cast<std::size_t> (m.type)];
+	e.sampleOffset = m.sampleOffset;
+	const auto channel = static_cast<int16> (m.channel);
+	const auto pitch = static_cast<int16> (m.data1);
+	const float level = conversion::kLevels[std::min<std::uint16_t> (m.data2, kMaxMidiValue)];
 	switch (m.type)
 	{
 		case MidiEventType::NoteOff:
-			e.type = Event::kNoteOffEvent;
-			e.noteOff = {channel, static_cast<Steinberg::int16> (m.data1), level, -1, 0.0f};
+			e.noteOff.channel = channel;
+			e.noteOff.pitch = pitch;
+			e.noteOff.velocity = level;
 			break;
 		case MidiEventType::NoteOn:
-			e.type = Event::kNoteOnEvent;
-			e.noteOn = {channel, static_cast<Steinberg::int16> (m.data1), 0.0f, level, 0, -1};
+			e.noteOn.channel = channel;
+			e.noteOn.pitch = pitch;
+			e.noteOn.velocity = level;
 			break;
 		case MidiEventType::PolyPressure:
-			e.type = Event::kPolyPressureEvent;
-			e.polyPressure = {channel, static_cast<Steinberg::int16> (m.data1), level, -1};
+			e.polyPressure.channel = channel;
+			e.polyPressure.pitch = pitch;
+			e.polyPressure.pressure = level;
 			break;
-		case MidiEventType::ControlChange: legacyCc (static_cast<std::uint8_t> (m.data1), m.data2, 0); break;
-		case MidiEventType::ProgramChange: legacyCc (kCtrlProgramChange, m.data1, 0); break;
-		case MidiEventType::ChannelPressure: legacyCc (kAfterTouch, m.data1, 0); break;
-		case MidiEventType::PitchBend: legacyCc (kPitchBend, m.data1 & 0x7F, (m.data1 >> 7) & 0x7F); break;
+		case MidiEventType::ControlChange:
+			e.midiCCOut.controlNumber = static_cast<std::uint8_t> (m.data1);
+			e.midiCCOut.channel = static_cast<int8> (m.channel);
+			e.midiCCOut.value = static_cast<int8> (m.data2);
+			break;
+		case MidiEventType::ProgramChange:
+		case MidiEventType::ChannelPressure:
+			e.midiCCOut.channel = static_cast<int8> (m.channel);
+			e.midiCCOut.value = static_cast<int8> (m.data1);
+			break;
+		case MidiEventType::PitchBend:
+			e.midiCCOut.channel = static_cast<int8> (m.channel);
+			e.midiCCOut.value = static_cast<int8> (m.data1 & 0x7F);
+			e.midiCCOut.value2 = static_cast<int8> ((m.data1 >> 7) & 0x7F);
+			break;
 	}
-	return e;
 }
 
 } // namespace zek

@@ -12,6 +12,9 @@ using namespace Steinberg::Vst;
 
 namespace {
 
+/** A type no host event has: marks an event the host could not give. */
+constexpr uint16 kNoHostEvent = 0xFFFF;
+
 double clampUnit (ParamValue value) noexcept
 {
 	if (!(value > 0.0))
@@ -23,14 +26,14 @@ double clampUnit (ParamValue value) noexcept
 
 void EventPipeline::gatherBlock (ProcessData& data, ParamRegistry& reg, IParamDispatcher& disp) noexcept
 {
-	inputEvents.clear ();
+	blockLength = data.numSamples > 0 ? data.numSamples : 0;
+	inputEvents.clear (blockLength);
 	outputEvents.clear ();
 	readCursor = 0;
 	changeCount = 0;
 	changeCursor = 0;
 	changeSequence = 0;
 	pointBudget = kParamPointBudget;
-	blockLength = data.numSamples > 0 ? data.numSamples : 0;
 	changeOffset = -1;
 	registry = &reg;
 	dispatcher = &disp;
@@ -49,21 +52,28 @@ void EventPipeline::gatherBlock (ProcessData& data, ParamRegistry& reg, IParamDi
 
 void EventPipeline::readHostEvents (IEventList& events) noexcept
 {
+	// Events are fetched a batch at a time and converted afterwards, so the host's
+	// stores into each event have left the core by the time its fields are read.
+	constexpr int32 kBatch = 16;
+	Event batch[kBatch]; // filled by the host; one it could not give is marked as no event
 	const int32 count = std::min (events.getEventCount (), kMaxHostItemsRead);
-	for (int32 i = 0; i < count; ++i)
+	const std::int32_t lastPosition = blockLength > 0 ? blockLength - 1 : 0;
+	EventAppender list (inputEvents);
+	for (int32 first = 0; first < count && !list.full (); first += kBatch)
 	{
-		Event hostEvent; // filled by the host, read only when it says so
-		if (events.getEvent (i, hostEvent) != kResultOk)
-			continue;
-		if (hostEvent.type == Event::kLegacyMIDICCOutEvent)
-			continue;
-		std::optional<MidiEvent> event = fromHostEvent (hostEvent);
-		if (!event || event->channel > kMaxMidiChannel)
-			continue;
-		// A host that places an event outside the block would otherwise make the
-		// product run its timing past the block's end.
-		event->sampleOffset = clampPosition (event->sampleOffset);
-		inputEvents.add (*event);
+		const int32 n = std::min (kBatch, count - first);
+		for (int32 k = 0; k < n; ++k)
+			if (events.getEvent (first + k, batch[k]) != kResultOk)
+				batch[k].type = kNoHostEvent;
+		for (int32 k = 0; k < n; ++k)
+		{
+			// A host that places an event outside the block would otherwise make the
+			// product run its timing past the block's end.
+			const std::int32_t position = std::clamp (batch[k].sampleOffset, 0, lastPosition);
+			MidiEvent event;
+			if (readHostEvent (batch[k], position, event))
+				list.add (event);
+		}
 	}
 }
 
@@ -111,16 +121,17 @@ void EventPipeline::readParameterChanges (IParameterChanges& hostChanges) noexce
 void EventPipeline::readRouteQueue (IParamValueQueue& queue, MidiRoute route) noexcept
 {
 	const int32 n = takeFromBudget (queue);
-	// A full list refuses every point of this route: no need to fetch them.
-	if (inputEvents.size () >= kMaxEvents - kReservedEventPlaces && !inputEvents.accepts (fromRoutePoint (route, 0.0, 0)))
-		return;
-	for (int32 p = 0; p < n; ++p)
+	// Every point of a route is the same kind of event, so a list that refuses one
+	// refuses them all: no need to fetch them.
+	const MidiEvent kind = fromRoutePoint (route, 0.0, 0);
+	EventAppender list (inputEvents);
+	for (int32 p = 0; p < n && list.accepts (kind.type, kind.data1); ++p)
 	{
 		int32 offset = 0;
 		ParamValue value = 0.0;
 		if (queue.getPoint (p, offset, value) != kResultOk)
 			continue;
-		inputEvents.add (fromRoutePoint (route, value, clampPosition (offset)));
+		list.add (fromRoutePoint (route, value, clampPosition (offset)));
 	}
 }
 
@@ -196,21 +207,14 @@ void EventPipeline::finishBlock (ProcessData& data) noexcept
 		applyChange (changes[changeCursor++], true);
 
 	if (data.outputEvents)
-	{
-		outputEvents.sort ();
-		for (std::size_t i = 0; i < outputEvents.size (); ++i)
-		{
-			Event hostEvent = toHostEvent (outputEvents[i]);
-			data.outputEvents->addEvent (hostEvent);
-		}
-	}
+		outputEvents.sendTo (*data.outputEvents);
 	outputEvents.clear ();
 }
 
 void EventPipeline::parameterOnlyBlock (ProcessData& data, ParamRegistry& reg, IParamDispatcher& disp) noexcept
 {
 	gatherBlock (data, reg, disp);
-	inputEvents.clear ();
+	inputEvents.clear (blockLength);
 	readCursor = 0;
 	while (changeCursor < changeCount)
 		applyChange (changes[changeCursor++], false);

@@ -10,9 +10,11 @@
 #include "source/framework/processor/ccmap.h"
 #include "source/framework/processor/eventlist.h"
 #include "source/framework/processor/iparamdispatcher.h"
+#include "source/framework/processor/outputeventlist.h"
 #include "source/framework/processor/paramregistry.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "pluginterfaces/vst/ivstaudioprocessor.h"
 #include "pluginterfaces/vst/ivstevents.h"
@@ -30,9 +32,20 @@ public:
 	/** [audio thread] The next input event in order, after applying the parameter changes due before it;
 	    false (with every remaining change applied) when no event is left. */
 	bool nextEvent (MidiEvent& out) noexcept;
+	/** [audio thread] The same, read in place: the next input event, or null when none is left. */
+	const MidiEvent* next () noexcept;
 
 	/** [audio thread] Appends a product event to the output, limited to the block and to valid MIDI. */
 	void emit (MidiEvent event) noexcept;
+	/** [audio thread] Appends the event nextEvent () gave last, unchanged: it is valid already. */
+	void passOn () noexcept;
+	/** [audio thread] The next input event for which `wanted (event)` holds, or null when none is left.
+	    Every event before it is passed on unchanged, and every parameter change falls
+	    due before the event it precedes, exactly as a loop of next () and passOn ()
+	    would do; `wanted` is asked again after every change, so it may depend on
+	    state the changes alter. */
+	template <typename Wanted>
+	const MidiEvent* nextWanted (Wanted wanted) noexcept;
 
 	/** [audio thread] Ends a block: applies the changes left and writes the output to the host. */
 	void finishBlock (Steinberg::Vst::ProcessData& data) noexcept;
@@ -64,29 +77,30 @@ private:
 		return std::clamp (offset, 0, blockLength > 0 ? blockLength - 1 : 0);
 	}
 
-	EventList inputEvents;
+	// What every block touches comes first, next to the input list's own counters;
+	// the large arrays follow.
 	std::size_t readCursor = 0;
-	EventList outputEvents;
-
-	ParamChange changes[kMaxParamChanges] {};
-	ParamChange sortedChanges[kMaxParamChanges] {};
-	SortScratch<kMaxParamChanges> changeSortScratch {};
 	std::size_t changeCount = 0;
 	std::size_t changeCursor = 0;
 	std::uint16_t changeSequence = 0;
 	std::int32_t pointBudget = 0;
-
 	std::int32_t blockLength = 0;
 	std::int32_t changeOffset = -1;
-
 	ParamRegistry* registry = nullptr;
 	IParamDispatcher* dispatcher = nullptr;
+	std::size_t scratchPrepared = 0;
+
+	EventList inputEvents;
+	OutputEventList outputEvents;
+
+	ParamChange changes[kMaxParamChanges] {};
+	ParamChange sortedChanges[kMaxParamChanges] {};
+	SortScratch<kMaxParamChanges> changeSortScratch {};
 
 	// Per-parameter scratch, indexed like the registry.
 	double previousValue[kMaxRegisteredParams] {};
 	double blockValue[kMaxRegisteredParams] {};
 	std::int32_t blockPosition[kMaxRegisteredParams] {};
-	std::size_t scratchPrepared = 0;
 
 	CcMapExchange ccMaps;
 };
@@ -94,7 +108,7 @@ private:
 // The product calls these for every event of a block, so they are defined here,
 // where its loop can inline them.
 
-inline bool EventPipeline::nextEvent (MidiEvent& out) noexcept
+inline const MidiEvent* EventPipeline::next () noexcept
 {
 	const bool eventLeft = readCursor < inputEvents.size ();
 	while (changeCursor < changeCount)
@@ -105,39 +119,89 @@ inline bool EventPipeline::nextEvent (MidiEvent& out) noexcept
 		++changeCursor;
 		applyChange (c, true);
 	}
-	if (!eventLeft)
-		return false;
-	out = inputEvents[readCursor++];
-	return true;
+	return eventLeft ? &inputEvents[readCursor++] : nullptr;
 }
+
+inline bool EventPipeline::nextEvent (MidiEvent& out) noexcept
+{
+	const MidiEvent* event = next ();
+	if (event)
+		out = *event;
+	return event != nullptr;
+}
+
+namespace pipelinelimits {
+
+/** The largest data1 and data2 each type carries. */
+struct DataLimits
+{
+	std::uint16_t data1;
+	std::uint16_t data2;
+};
+inline constexpr DataLimits kDataLimits[kLastMidiEventType + 1] = {
+	{kMaxMidiValue, kMaxMidiValue}, // note off
+	{kMaxMidiValue, kMaxMidiValue}, // note on
+	{kMaxMidiValue, kMaxMidiValue}, // poly pressure
+	{kMaxMidiValue, kMaxMidiValue}, // control change
+	{kMaxMidiValue, 0},             // program change
+	{kMaxMidiValue, 0},             // channel pressure
+	{kMaxPitchBendValue, 0},        // pitch bend
+};
+
+} // namespace pipelinelimits
 
 inline void EventPipeline::emit (MidiEvent e) noexcept
 {
-	if (static_cast<std::uint8_t> (e.type) > kLastMidiEventType || blockLength <= 0)
+	const auto type = static_cast<std::uint8_t> (e.type);
+	if (type > kLastMidiEventType || blockLength <= 0)
 		return;
 	e.sampleOffset = clampPosition (e.sampleOffset);
 	e.channel = std::min (e.channel, kMaxMidiChannel);
-	switch (e.type)
-	{
-		case MidiEventType::NoteOff:
-		case MidiEventType::NoteOn:
-		case MidiEventType::PolyPressure:
-		case MidiEventType::ControlChange:
-			e.data1 = std::min<std::uint16_t> (e.data1, 127);
-			e.data2 = std::min<std::uint16_t> (e.data2, 127);
-			break;
-		case MidiEventType::ProgramChange:
-		case MidiEventType::ChannelPressure:
-			e.data1 = std::min<std::uint16_t> (e.data1, 127);
-			e.data2 = 0;
-			break;
-		case MidiEventType::PitchBend:
-			e.data1 = std::min<std::uint16_t> (e.data1, 16383);
-			e.data2 = 0;
-			break;
-	}
-	e.origin = kOriginEventList;
+	const pipelinelimits::DataLimits limits = pipelinelimits::kDataLimits[type];
+	e.data1 = std::min (e.data1, limits.data1);
+	e.data2 = std::min (e.data2, limits.data2);
 	outputEvents.add (e);
+}
+
+inline void EventPipeline::passOn () noexcept
+{
+	if (readCursor > 0)
+		outputEvents.add (inputEvents[readCursor - 1]);
+}
+
+template <typename Wanted>
+const MidiEvent* EventPipeline::nextWanted (Wanted wanted) noexcept
+{
+	const std::size_t end = inputEvents.size ();
+	for (;;)
+	{
+		// Events before the next change's position are passed on in a tight loop: no
+		// change falls due among them, so nothing else can run in between.
+		const std::int32_t changeAt =
+		    changeCursor < changeCount ? changes[changeCursor].sampleOffset : std::numeric_limits<std::int32_t>::max ();
+		std::size_t cursor = readCursor;
+		// While the product wants every event, the loop below would only set up and stop.
+		if (cursor < end && inputEvents[cursor].sampleOffset < changeAt && wanted (inputEvents[cursor]))
+			return &inputEvents[readCursor++];
+		{
+			OutputAppender output (outputEvents);
+			for (; cursor < end && inputEvents[cursor].sampleOffset < changeAt; ++cursor)
+			{
+				const MidiEvent& event = inputEvents[cursor];
+				if (wanted (event))
+					break;
+				output.add (event);
+			}
+		}
+		readCursor = cursor;
+		if (cursor < end && inputEvents[cursor].sampleOffset < changeAt)
+			return &inputEvents[readCursor++];
+		// A change falls due (or no event is left): apply it the usual way.
+		const MidiEvent* event = next ();
+		if (!event || wanted (*event))
+			return event;
+		passOn ();
+	}
 }
 
 } // namespace zek

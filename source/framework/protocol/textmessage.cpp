@@ -1,7 +1,5 @@
 #include "source/framework/protocol/textmessage.h"
 
-#include "base/source/fstring.h"
-
 #include <cstring>
 
 namespace zek {
@@ -11,29 +9,56 @@ using namespace Steinberg::Vst;
 
 namespace {
 
-constexpr TChar kReplacementCharacter = 0xFFFD;
-
-bool isHighSurrogate (TChar unit) noexcept
+void appendUtf8 (std::string& out, char32_t code)
 {
-	return unit >= 0xD800 && unit <= 0xDBFF;
+	if (code < 0x80)
+		out += static_cast<char> (code);
+	else if (code < 0x800)
+	{
+		out += static_cast<char> (0xC0 | (code >> 6));
+		out += static_cast<char> (0x80 | (code & 0x3F));
+	}
+	else if (code < 0x10000)
+	{
+		out += static_cast<char> (0xE0 | (code >> 12));
+		out += static_cast<char> (0x80 | ((code >> 6) & 0x3F));
+		out += static_cast<char> (0x80 | (code & 0x3F));
+	}
+	else
+	{
+		out += static_cast<char> (0xF0 | (code >> 18));
+		out += static_cast<char> (0x80 | ((code >> 12) & 0x3F));
+		out += static_cast<char> (0x80 | ((code >> 6) & 0x3F));
+		out += static_cast<char> (0x80 | (code & 0x3F));
+	}
 }
 
-bool isLowSurrogate (TChar unit) noexcept
+// The SDK's own string conversion leaks its buffer on some ill-formed texts; a
+// host's text is read here instead, a lone surrogate becoming U+FFFD.
+std::string utf16ToUtf8 (const TChar* text)
 {
-	return unit >= 0xDC00 && unit <= 0xDFFF;
-}
-
-/** Half a surrogate pair becomes U+FFFD, as the Windows conversion makes it; the
-    SDK's conversion on Linux throws there and leaks what it had allocated. */
-void replaceLoneSurrogates (TChar* text) noexcept
-{
+	constexpr char32_t kReplacement = 0xFFFD;
+	std::string out;
 	for (std::size_t i = 0; text[i] != 0; ++i)
 	{
-		if (isHighSurrogate (text[i]) && isLowSurrogate (text[i + 1]))
-			++i;
-		else if (isHighSurrogate (text[i]) || isLowSurrogate (text[i]))
-			text[i] = kReplacementCharacter;
+		const char32_t unit = static_cast<char16_t> (text[i]);
+		if (unit >= 0xD800 && unit <= 0xDBFF)
+		{
+			const char32_t next = static_cast<char16_t> (text[i + 1]);
+			if (next >= 0xDC00 && next <= 0xDFFF)
+			{
+				appendUtf8 (out, 0x10000 + ((unit - 0xD800) << 10) + (next - 0xDC00));
+				++i;
+			}
+			else
+				appendUtf8 (out, kReplacement);
+		}
+		else if (unit >= 0xDC00 && unit <= 0xDFFF)
+			appendUtf8 (out, kReplacement);
+		else
+			appendUtf8 (out, unit);
 	}
+	return out;
 }
 
 } // namespace
@@ -54,10 +79,7 @@ bool readTextMessage (IMessage& message, std::string& utf8)
 	constexpr uint32 room = (kTextMessageUnits - 1) * sizeof (TChar);
 	if (attributes->getString (kTextAttribute, text, room) != kResultOk)
 		return false;
-	replaceLoneSurrogates (text);
-	String converted (text);
-	converted.toMultiByte (kCP_Utf8);
-	utf8 = converted.text8 ();
+	utf8 = utf16ToUtf8 (text);
 	return true;
 }
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <utility>
 
 namespace VSTGUI {
 
@@ -323,8 +324,29 @@ void CFrame::platformOnEvent (Event& event)
 	}
 }
 
+void CFrame::platformOnActivate (bool state)
+{
+	SharedPointer<CFrame> guard (this);
+	if (state)
+	{
+		if (inactiveFocusView && !focusView)
+			setFocusView (std::exchange (inactiveFocusView, nullptr));
+		inactiveFocusView = nullptr;
+		return;
+	}
+	MouseCancelEvent cancel;
+	platformOnEvent (cancel);
+	if (focusView)
+	{
+		inactiveFocusView = focusView;
+		setFocusView (nullptr);
+	}
+}
+
 void CFrame::onViewRemoved (CView* view)
 {
+	if (isWithin (inactiveFocusView, view))
+		inactiveFocusView = nullptr;
 	if (isWithin (focusView, view))
 		focusView = nullptr;
 	if (isWithin (mouseDownView, view))

@@ -70,6 +70,9 @@ public:
 	void drawRect (CDrawContext* context, const CRect& updateRect) override;
 	void platformDrawRect (CDrawContext* context, const CRect& rect) override;
 	void platformOnEvent (Event& event) override;
+	/** A window that loses the keyboard ends any drag and hides the focus
+	 *  view's ring; the focus view comes back when the window is active again. */
+	void platformOnActivate (bool state) override;
 
 	/** Called by containers before a view leaves the hierarchy. */
 	void onViewRemoved (CView* view);
@@ -92,6 +95,7 @@ private:
 	CColor focusColor {100, 100, 255, 200};
 	CCoord focusWidth {2};
 	CView* focusView {nullptr};
+	CView* inactiveFocusView {nullptr};
 	CView* mouseDownView {nullptr};
 	CView* hoverView {nullptr};
 };

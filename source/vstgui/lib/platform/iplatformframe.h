@@ -40,6 +40,8 @@ public:
 	virtual void platformDrawRect (CDrawContext* context, const CRect& rect) = 0;
 	/** An input event in window pixels. */
 	virtual void platformOnEvent (Event& event) = 0;
+	/** The window gained (true) or lost the keyboard focus. */
+	virtual void platformOnActivate (bool state) = 0;
 };
 
 class IPlatformFrame

@@ -60,6 +60,7 @@ TEST_F (PluginView, OnlyTheHostWindowTypeIsSupportedAndOthersCreateNothing)
 {
 	EXPECT_EQ (view->isPlatformTypeSupported (zek::gui::hostWindowType ().name), kResultTrue);
 	const std::size_t timersBefore = clock ().runningTimers ();
+	// Each system's hosts pass one type; the other system's is refused like any other.
 	for (const char* type : {"HWND", "X11EmbedWindowID", "hwnd", "HWND ", "NSView", "UIView", "HIView", "", "offscreen"})
 	{
 		if (zek::gui::isHostWindowType (type))
@@ -98,6 +99,18 @@ TEST_F (PluginView, AttachBuildsTheFrameWithTheMenuButtonLastAndTheRefreshTimer)
 	EXPECT_TRUE (editor ().getControls ().empty ());
 	EXPECT_EQ (clock ().runningTimers (), timersBefore);
 	EXPECT_EQ (hostkit::offscreenEditorOf (view), nullptr) << "no offscreen access without a frame";
+}
+
+TEST_F (PluginView, WithoutAHostFrameTheX11WindowHasNoRunLoopAndIsRefused)
+{
+	// Linux hosts lend their run loop through the IPlugFrame; without one nothing may open.
+	const std::size_t timersBefore = clock ().runningTimers ();
+	EXPECT_EQ (view->attached (hostkit::offscreenParentWindow (), zek::gui::hostWindowType ().name), kResultFalse);
+	EXPECT_EQ (frame (), nullptr);
+	EXPECT_EQ (editor ().getMenuButton (), nullptr);
+	EXPECT_TRUE (editor ().getControls ().empty ());
+	EXPECT_EQ (editor ().didAttachCalls, 0);
+	EXPECT_EQ (clock ().runningTimers (), timersBefore);
 }
 
 TEST_F (PluginView, ASecondAttachIsRefusedAndChangesNothing)

@@ -174,20 +174,5 @@ TEST_F (ScaleMenu, RemovingTheViewWithTheMenuOpenClosesItWithoutAChoice)
 	EXPECT_TRUE (plugFrame.resizes.empty ());
 }
 
-TEST_F (ScaleMenu, ChoosingAScaleWithoutAHostFrameStillRescalesTheFrame)
-{
-	const tresult attached = view->attached (hostkit::offscreenParentWindow (), zek::gui::hostWindowType ().name);
-	ASSERT_EQ (attached, kResultOk);
-	// Without a host frame nothing asks for memory, so only the frame itself is looked at.
-	frame ()->setFocusView (editor ().getMenuButton ());
-	VSTGUI::KeyboardEvent open (VSTGUI::EventType::KeyDown, VirtualKey::Return);
-	frame ()->dispatchEvent (open);
-	ASSERT_NE (window (), nullptr);
-	ASSERT_TRUE (window ()->chooseMenuEntry (2));
-	EXPECT_EQ (frame ()->getZoom (), 2.0);
-	EXPECT_EQ (size (), (ViewRect {0, 0, 840, 388}));
-	EXPECT_EQ (controller->getUiScale (), 2.0);
-}
-
 } // namespace
 } // namespace editortest

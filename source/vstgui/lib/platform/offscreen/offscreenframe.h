@@ -3,9 +3,11 @@
 // or a tool may also pick an entry or dismiss the menu directly.
 #pragma once
 
+#include "../inframemenu.h"
 #include "../iplatformframe.h"
-#include "../software/fontregistry.h"
-#include "../software/pixelbuffer.h"
+#include "../software/softwaresurface.h"
+
+#include <cstddef>
 
 namespace VSTGUI {
 
@@ -26,32 +28,28 @@ public:
 	bool render ();
 	/** Draws everything anew. */
 	void renderAll ();
-	const PixelBuffer& getBuffer () const { return buffer; }
-	const CRect& getDirtyRect () const { return dirty; }
+	const PixelBuffer& getBuffer () const { return surface.getBuffer (); }
+	const CRect& getDirtyRect () const { return surface.getDirtyRect (); }
 
 	/** The menu shown now, or null. */
-	COptionMenu* getOpenMenu () const { return openMenu; }
+	COptionMenu* getOpenMenu () const { return menu.getMenu (); }
 	/** The view that shows the open menu in the frame, or null. */
-	COptionMenuPopup* getOpenMenuPopup () const { return popup; }
+	COptionMenuPopup* getOpenMenuPopup () const { return menu.getPopup (); }
 	/** Where the open menu was shown (window pixels). */
-	CPoint getOpenMenuLocation () const { return menuLocation; }
+	CPoint getOpenMenuLocation () const { return menu.getLocation (); }
 	/** Closes the open menu with the entry `index` chosen; false (menu stays
 	 *  open) when there is no such entry or it cannot be chosen. */
-	bool chooseMenuEntry (int32_t index);
+	bool chooseMenuEntry (int32_t index) { return menu.choose (index); }
 	/** Closes the open menu without a choice. */
-	void dismissMenu ();
+	void dismissMenu () { menu.dismiss (); }
+
+	/** How many frames are open in memory now, in this module. */
+	static std::size_t openFrames ();
 
 private:
-	void closeMenu (int32_t index);
-
 	IPlatformFrameCallback* frame;
-	FontRegistry& fonts;
-	PixelBuffer buffer;
-	CRect dirty;
-	COptionMenu* openMenu {nullptr};
-	COptionMenuPopup* popup {nullptr};
-	CPoint menuLocation;
-	MenuResultCallback menuDone;
+	SoftwareSurface surface;
+	InFrameMenu menu;
 };
 
 } // namespace VSTGUI

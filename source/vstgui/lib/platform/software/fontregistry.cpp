@@ -124,6 +124,12 @@ bool FontRegistry::loadFaces (const std::string& path, int onlyIndex, std::vecto
 		return false;
 	auto data = std::make_shared<std::vector<unsigned char>> (std::istreambuf_iterator<char> (in),
 	                                                            std::istreambuf_iterator<char> ());
+	return loadFaces (std::move (data), onlyIndex, into);
+}
+
+bool FontRegistry::loadFaces (std::shared_ptr<const std::vector<unsigned char>> data, int onlyIndex,
+                              std::vector<std::unique_ptr<FontFace>>& into)
+{
 	if (data->size () < 12)
 		return false;
 	const int count = std::max (stbtt_GetNumberOfFonts (data->data ()), 0);
@@ -209,15 +215,25 @@ const FontFace* FontRegistry::systemFace (const std::string& family, bool bold, 
 	if (auto it = systemChoices.find (key); it != systemChoices.end ())
 		return it->second;
 	const FontFace* face = nullptr;
-	std::string path;
-	int index = 0;
-	if (systemFonts.match (family, bold, italic, path, index))
+	SystemFontSource source;
+	if (systemFonts.match (family, bold, italic, source))
 	{
 		std::vector<std::unique_ptr<FontFace>> faces;
-		if (loadFaces (path, index, faces))
+		const bool loadedAny =
+		    source.data.empty ()
+		        ? loadFaces (source.path, source.faceIndex, faces)
+		        : loadFaces (std::make_shared<const std::vector<unsigned char>> (std::move (source.data)),
+		                     source.faceIndex, faces);
+		if (loadedAny)
 		{
-			face = faces.front ().get ();
-			system.push_back (std::move (faces.front ()));
+			// From a whole collection, the face of the family closest to the style.
+			auto rank = [&] (const std::unique_ptr<FontFace>& f) {
+				return (f->family == family ? 0 : 10000) + styleDistance (*f, bold, italic);
+			};
+			auto best = std::min_element (faces.begin (), faces.end (),
+			                              [&] (const auto& a, const auto& b) { return rank (a) < rank (b); });
+			face = best->get ();
+			system.push_back (std::move (*best));
 		}
 	}
 	systemChoices[key] = face;

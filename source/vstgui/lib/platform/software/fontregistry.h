@@ -23,7 +23,17 @@ struct FontFace
 	stbtt_fontinfo info {};
 };
 
-/** Where the system keeps its fonts (fontconfig on Linux). The system's
+/** A system font as the system hands it out: a file to read (fontconfig), or
+ *  the font's bytes (Windows, which does not say where its files are). */
+struct SystemFontSource
+{
+	std::string path;
+	std::vector<unsigned char> data;
+	/** The face within a collection; -1 when unknown (the family then decides). */
+	int faceIndex {-1};
+};
+
+/** Where the system keeps its fonts (fontconfig on Linux, GDI on Windows). The system's
  *  configuration is loaded on first use and is this object's own, so the
  *  host's font setup is never touched. */
 class SystemFonts
@@ -36,8 +46,8 @@ public:
 
 	/** Every family name the system knows, each once. */
 	std::vector<std::string> families ();
-	/** The file and face index the system picks for a family and style; false when it has none. */
-	bool match (const std::string& family, bool bold, bool italic, std::string& path, int& faceIndex);
+	/** The font the system picks for a family and style; false when it has none. */
+	bool match (const std::string& family, bool bold, bool italic, SystemFontSource& source);
 
 private:
 	struct Impl;
@@ -65,6 +75,8 @@ private:
 	const FontFace* bestLoadedFace (const std::string& family, bool bold, bool italic) const;
 	const FontFace* systemFace (const std::string& family, bool bold, bool italic);
 	bool loadFaces (const std::string& path, int onlyIndex, std::vector<std::unique_ptr<FontFace>>& into);
+	bool loadFaces (std::shared_ptr<const std::vector<unsigned char>> data, int onlyIndex,
+	                std::vector<std::unique_ptr<FontFace>>& into);
 
 	SystemFonts systemFonts;
 	std::vector<std::unique_ptr<FontFace>> loaded;

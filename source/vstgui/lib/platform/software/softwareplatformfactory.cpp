@@ -17,8 +17,6 @@ SoftwarePlatformFactory::~SoftwarePlatformFactory () noexcept = default;
 std::unique_ptr<IPlatformFrame> SoftwarePlatformFactory::createFrame (IPlatformFrameCallback* frame, const CRect& size,
                                                                       void*, PlatformType, IPlatformFrameConfig*) const
 {
-	// Every frame opens in memory until native windows exist; one opened with an
-	// OffscreenFrameConfig must stay in memory even then.
 	return std::make_unique<OffscreenFrame> (frame, size, *fonts);
 }
 

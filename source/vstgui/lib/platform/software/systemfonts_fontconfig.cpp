@@ -84,7 +84,7 @@ std::vector<std::string> SystemFonts::families ()
 	return {names.begin (), names.end ()};
 }
 
-bool SystemFonts::match (const std::string& family, bool bold, bool italic, std::string& path, int& faceIndex)
+bool SystemFonts::match (const std::string& family, bool bold, bool italic, SystemFontSource& source)
 {
 	FcConfig* config = impl->get ();
 	if (!config)
@@ -107,8 +107,8 @@ bool SystemFonts::match (const std::string& family, bool bold, bool italic, std:
 		return false;
 	int index = 0;
 	FcPatternGetInteger (found.get (), FC_INDEX, 0, &index);
-	path = reinterpret_cast<const char*> (file);
-	faceIndex = index;
+	source.path = reinterpret_cast<const char*> (file);
+	source.faceIndex = index;
 	return true;
 }
 

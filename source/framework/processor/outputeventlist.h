@@ -1,0 +1,93 @@
+// The product's output, kept as the VST 3 events the host will be given. Each
+// event is written in place when it is emitted, so that by the time the host
+// copies it, the stores have long left the core: the host's wide loads do not
+// wait for narrow stores to be forwarded. Order of emission is tracked as it
+// goes; only an out-of-order output is sorted (stably, by position).
+#pragma once
+
+#include "source/framework/processor/eventcapacity.h"
+#include "source/framework/processor/eventconversion.h"
+#include "source/framework/processor/stablesort.h"
+
+#include "pluginterfaces/vst/ivstevents.h"
+
+#include <cstddef>
+#include <cstdint>
+
+namespace zek {
+
+class OutputEventList
+{
+	friend class OutputAppender;
+
+public:
+	/** Appends an event whose fields are valid MIDI inside the block, under the capacity rule. */
+	bool add (const MidiEvent& event) noexcept;
+
+	/** Hands every event to the host list, ordered by position, then order of emission.
+	    A refused add loses that event only. */
+	void sendTo (Steinberg::Vst::IEventList& host) noexcept;
+
+	void clear () noexcept
+	{
+		count = 0;
+		lastPosition = 0;
+		inOrder = true;
+	}
+	std::size_t size () const noexcept { return count; }
+
+private:
+	// What every block touches comes first, in one cache line; then the arrays.
+	std::size_t count = 0;
+	std::int32_t lastPosition = 0;
+	bool inOrder = true;
+
+	Steinberg::Vst::Event events[kMaxEvents] {};
+	std::uint16_t order[kMaxEvents] {};
+	std::uint16_t orderScratch[kMaxEvents] {};
+	SortScratch<kMaxEvents> sortScratch {};
+};
+
+/** Adds many events to the output in a row, with the list's counters held here
+    meanwhile (in registers, not reloaded after every store into a host event).
+    The list is brought up to date when the appender goes. */
+class OutputAppender
+{
+public:
+	explicit OutputAppender (OutputEventList& list) noexcept
+	: list (list), count (list.count), lastPosition (list.lastPosition), inOrder (list.inOrder)
+	{
+	}
+	~OutputAppender ()
+	{
+		list.count = count;
+		list.lastPosition = lastPosition;
+		list.inOrder = inOrder;
+	}
+	OutputAppender (const OutputAppender&) = delete;
+	OutputAppender& operator= (const OutputAppender&) = delete;
+
+	/** As OutputEventList::add. */
+	bool add (const MidiEvent& event) noexcept
+	{
+		if (!listAccepts (count, event.type, event.data1))
+			return false;
+		inOrder &= event.sampleOffset >= lastPosition;
+		lastPosition = event.sampleOffset;
+		writeHostEvent (event, list.events[count++]);
+		return true;
+	}
+
+private:
+	OutputEventList& list;
+	std::size_t count;
+	std::int32_t lastPosition;
+	bool inOrder;
+};
+
+inline bool OutputEventList::add (const MidiEvent& event) noexcept
+{
+	return OutputAppender (*this).add (event);
+}
+
+} // namespace zek

@@ -1,0 +1,122 @@
+// The editor host on Linux: an X11 window on an Xvfb that the first host of
+// the process starts and the process's end stops.
+#include "editorhost.h"
+#include "x11hostwindow.h"
+#include "pollrunloop.h"
+#include "windowplugframe.h"
+#include "xvfbserver.h"
+
+#include <X11/keysym.h>
+
+namespace hostkit {
+
+namespace {
+
+using namespace std::chrono;
+
+class X11EditorHost final : public EditorHost
+{
+public:
+	X11EditorHost (int width, int height, bool offerRunLoop)
+	: window (static_cast<uint16_t> (width), static_cast<uint16_t> (height)),
+	  frame ([this] (int w, int h) { window.resize (static_cast<uint16_t> (w), static_cast<uint16_t> (h)); },
+	         offerRunLoop ? &runLoop : nullptr)
+	{
+	}
+	bool ok () const { return window.ok (); }
+
+	const char* windowType () const override { return Steinberg::kPlatformTypeX11EmbedWindowID; }
+	void* parentWindow () const override { return window.parentHandle (); }
+	Steinberg::IPlugFrame* plugFrame () override { return &frame; }
+	const std::vector<Steinberg::ViewRect>& resizes () const override { return frame.resizes; }
+
+	std::size_t childCount () const override { return window.children ().size (); }
+	std::pair<int, int> childSize () const override
+	{
+		const xcb_window_t c = child ();
+		return c == XCB_NONE ? std::make_pair (0, 0) : window.size (c);
+	}
+	std::pair<int, int> windowSize () const override { return window.size (window.id ()); }
+	Capture captureChild () const override
+	{
+		const xcb_window_t c = child ();
+		return c == XCB_NONE ? Capture {} : window.capture (c);
+	}
+	uint32_t childPixel (int x, int y) const override
+	{
+		const xcb_window_t c = child ();
+		return c == XCB_NONE ? 0 : window.pixel (c, x, y);
+	}
+	void exposeChild () override
+	{
+		if (const xcb_window_t c = child (); c != XCB_NONE)
+			window.expose (c);
+	}
+	std::size_t registrations () const override
+	{
+		return runLoop.eventHandlerCount () + runLoop.timerCount ();
+	}
+
+	std::size_t windowWakeUps () const override { return runLoop.eventHandlerCalls (); }
+
+	bool runUntil (const std::function<bool ()>& done, int timeoutMs) override
+	{
+		window.sync ();
+		return runLoop.runUntil (done, milliseconds (timeoutMs));
+	}
+	void turn (int maxWaitMs) override
+	{
+		// The server has what this host sent before the loop looks, and the editor's answer after.
+		window.sync ();
+		runLoop.turn (milliseconds (maxWaitMs));
+		window.sync ();
+	}
+
+	void moveTo (int x, int y) override { window.moveTo (x, y); }
+	void press () override { window.press (); }
+	void release () override { window.release (); }
+	void wheel (int notches) override
+	{
+		// The core protocol's wheel: button 4 a notch away from the user, 5 towards.
+		for (int i = 0; i < (notches < 0 ? -notches : notches); ++i)
+		{
+			window.press (notches > 0 ? 4 : 5);
+			window.release (notches > 0 ? 4 : 5);
+		}
+	}
+	void tapKey (HostKey key) override { window.tapKey (key == HostKey::Down ? XK_Down : XK_Return); }
+	void focusHostWindow () override { window.focus (); }
+
+private:
+	xcb_window_t child () const
+	{
+		const auto c = window.children ();
+		return c.size () == 1 ? c.front () : XCB_NONE;
+	}
+
+	X11HostWindow window;
+	PollRunLoop runLoop;
+	WindowPlugFrame frame;
+};
+
+} // namespace
+
+std::unique_ptr<EditorHost> EditorHost::create (int width, int height, std::string& failure, bool offerRunLoop)
+{
+	// One server for the process: started with the first host, stopped at exit.
+	static XvfbServer server;
+	if (!server.running ())
+	{
+		failure = server.failure;
+		return nullptr;
+	}
+	auto host = std::make_unique<X11EditorHost> (width, height, offerRunLoop);
+	if (!host->ok ())
+	{
+		failure = "no connection to the X server " + server.display ();
+		return nullptr;
+	}
+	return host;
+}
+
+} // namespace hostkit
