@@ -231,6 +231,10 @@ private:
 		offscreenAccess.setFrame (opensInMemory (config.get ()) ? frame : nullptr);
 		refreshTimer = VSTGUI::makeOwned<VSTGUI::CVSTGUITimer> ([this] (VSTGUI::CVSTGUITimer*) { refresh (); },
 		                                                        kRefreshPeriodMs, true);
+		// A host resize asked for before the window opened may wait on a clock no host runs (on Linux
+		// timers run on an open window's loop): it is asked for again, on this window's.
+		if (resizeTimer)
+			requestResizeLater ();
 		return true;
 	}
 
