@@ -231,8 +231,8 @@ private:
 		offscreenAccess.setFrame (opensInMemory (config.get ()) ? frame : nullptr);
 		refreshTimer = VSTGUI::makeOwned<VSTGUI::CVSTGUITimer> ([this] (VSTGUI::CVSTGUITimer*) { refresh (); },
 		                                                        kRefreshPeriodMs, true);
-		// A host resize asked for before the window opened may wait on a clock no host runs (on Linux
-		// timers run on an open window's loop): it is asked for again, on this window's.
+		// A host resize asked for before the window opened has waited for it, perhaps on a clock no
+		// host runs (on Linux timers run on an open window's loop): it is asked for on this window's.
 		if (resizeTimer)
 			requestResizeLater ();
 		return true;
@@ -285,16 +285,22 @@ private:
 	}
 
 	/** Asks the host to follow a content-scale change from the next timer turn,
-	 *  outside the host's own call; a second change before then sends one resize. */
+	 *  outside the host's own call; a second change before then sends one resize.
+	 *  Before a window is open the request waits for it (see `openFrame`). */
 	void requestResizeLater ()
 	{
 		cancelPendingResize ();
 		if (!hostFrame)
 			return;
 		resizeTimer = VSTGUI::makeOwned<VSTGUI::CVSTGUITimer> (
-		    [this] (VSTGUI::CVSTGUITimer*) {
+		    [this] (VSTGUI::CVSTGUITimer* timer) {
+			    if (!frame)
+			    {
+				    timer->stop ();
+				    return;
+			    }
 			    cancelPendingResize ();
-			    if (frame && hostFrame)
+			    if (hostFrame)
 			    {
 				    Steinberg::ViewRect size = scaledRect ();
 				    hostFrame->resizeView (this, &size);

@@ -1,6 +1,6 @@
 // The editor of the built bundle under what hosts do to it beyond the usual
 // open, drive and close: host frames kept alive only by the view, content
-// scales no display has.
+// scales before the window opens and ones no display has.
 #include "hostkit/offscreenplugframe.h"
 #include "source/framework/gui/hostwindowtype.h"
 #include "module/moduletestsupport.h"
@@ -135,6 +135,27 @@ TEST_F (EditorHost, TheViewHoldsTheHostFrameUntilTheHostTakesItBack)
 	view->removed ();
 	view = nullptr;
 	EXPECT_FALSE (alive);
+}
+
+TEST_F (EditorHost, AContentScaleGivenBeforeAttachResizesTheHostOnceTheWindowIsOpen)
+{
+	// Another open editor runs the toolkit's clock while this view has no window yet.
+	hostkit::OffscreenPlugFrame otherFrame;
+	IPtr<IPlugView> other = owned (controller->createView (ViewType::kEditor));
+	other->setFrame (&otherFrame);
+	ASSERT_EQ (other->attached (hostkit::offscreenParentWindow (), zek::gui::hostWindowType ().name), kResultOk);
+	testsupport::EditorDriver clock (other);
+
+	view->setFrame (&hostFrame);
+	ASSERT_EQ (FUnknownPtr<IPlugViewContentScaleSupport> (view)->setContentScaleFactor (1.5f), kResultOk);
+	clock.advance (5);
+	EXPECT_TRUE (hostFrame.resizes.empty ()) << "no window to fit yet";
+
+	attach (&hostFrame);
+	driver->advance (5);
+	ASSERT_EQ (hostFrame.resizes.size (), 1u) << "the host was never asked to fit the scaled editor";
+	EXPECT_EQ (hostFrame.resizes[0], (ViewRect {0, 0, 630, 291}));
+	other->removed ();
 }
 
 TEST_F (EditorHost, ContentScalesTooLargeToDrawAreRefusedAndTheEditorDrawsOn)
