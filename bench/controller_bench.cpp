@@ -67,8 +67,8 @@ public:
 	explicit SizedController (std::size_t count)
 	{
 		for (std::size_t i = 0; i < count; ++i)
-			table.push_back ({static_cast<std::uint32_t> (1000 + i), u"P", 1, u"", 0, zek::ParamKind::Stepped, 0,
-			                  10, 1, 5, zek::ParamDelivery::SampleAccurate, 0});
+			table.push_back ({static_cast<std::uint32_t> (1000 + i), u"P", 1, u"", 0, zek::ParamKind::Stepped, 0, 10, 1,
+			                  5, zek::ParamDelivery::SampleAccurate, 0});
 	}
 	tresult registerParameters () override { return registerDescriptors (table.data (), table.size ()); }
 

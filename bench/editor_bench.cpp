@@ -91,7 +91,8 @@ void BM_BareViewsFirstFrame (benchmark::State& state)
 		knob->setStepCount (4);
 		knob->setValue (0.f);
 		frame->addView (knob);
-		auto* subtitle = new VectorLabel (CRect (16, 180, 404, 194), "Ch 1: smooth \xC2\xB7 Ch 2: immediate \xC2\xB7 Ch 3..16: pass-through");
+		auto* subtitle = new VectorLabel (CRect (16, 180, 404, 194),
+		                                  "Ch 1: smooth \xC2\xB7 Ch 2: immediate \xC2\xB7 Ch 3..16: pass-through");
 		subtitle->setTone (1);
 		subtitle->setAlignment (1);
 		subtitle->setFontSize (10);

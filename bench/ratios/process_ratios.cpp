@@ -71,9 +71,9 @@ int run (int rounds, const std::string& only, const std::string& onlySubject, co
 	}
 	std::vector<Workload> workloads = makeWorkloads ();
 	if (!only.empty ())
-		workloads.erase (std::remove_if (workloads.begin (), workloads.end (),
-		                                 [&] (const Workload& w) { return w.name != only; }),
-		                 workloads.end ());
+		workloads.erase (
+		    std::remove_if (workloads.begin (), workloads.end (), [&] (const Workload& w) { return w.name != only; }),
+		    workloads.end ());
 	Subject lumbra ("lumbra", *plugin, "qen Lumbra");
 	Subject relay ("relay", *references, "Relay");
 	Subject copy ("copy", *references, "Copy floor");
@@ -94,8 +94,8 @@ int run (int rounds, const std::string& only, const std::string& onlySubject, co
 				s->audio->process (w.prelude->data);
 
 	// samples[workload][subject]: cycles per call, one per round.
-	std::vector<std::vector<std::vector<double>>> samples (
-	    workloads.size (), std::vector<std::vector<double>> (subjects.size ()));
+	std::vector<std::vector<std::vector<double>>> samples (workloads.size (),
+	                                                       std::vector<std::vector<double>> (subjects.size ()));
 	std::vector<std::vector<std::size_t>> outputs (workloads.size (), std::vector<std::size_t> (subjects.size ()));
 	std::size_t heapCalls = 0;
 	for (int round = 0; round < rounds; ++round)
@@ -120,11 +120,12 @@ int run (int rounds, const std::string& only, const std::string& onlySubject, co
 					heapCalls += seen;
 #endif
 				samples[w][s].push_back ((static_cast<double> (end - start) - overhead) / load.repetitions);
-				outputs[w][s] = load.block->outputEvents.all ().size () + (load.alternate ? load.alternate->outputEvents.all ().size () : 0);
+				outputs[w][s] = load.block->outputEvents.all ().size () +
+				                (load.alternate ? load.alternate->outputEvents.all ().size () : 0);
 			}
 
-	std::printf ("{\n  \"cpu\": \"%s\",\n  \"core\": %d,\n  \"unit\": \"%s\",\n  \"rounds\": %d,\n", cpuModel ().c_str (),
-	             core, counter.unit ().c_str (), rounds);
+	std::printf ("{\n  \"cpu\": \"%s\",\n  \"core\": %d,\n  \"unit\": \"%s\",\n  \"rounds\": %d,\n",
+	             cpuModel ().c_str (), core, counter.unit ().c_str (), rounds);
 #ifdef LUMBRA_COUNT_ALLOCATIONS
 	std::printf ("  \"heap_calls\": %zu,\n", heapCalls);
 #else
@@ -151,8 +152,8 @@ int run (int rounds, const std::string& only, const std::string& onlySubject, co
 		for (std::size_t s = 0; s < subjects.size (); ++s)
 			std::printf (", \"%s\": %.1f, \"%s_outputs\": %zu", subjects[s]->label.c_str (), median (samples[w][s]),
 			             subjects[s]->label.c_str (), outputs[w][s]);
-		std::printf (", \"lumbra_per_relay\": %.3f, \"lumbra_per_copy\": %.3f", ratioMedian (w, lumbraIndex, w, indexOf (relay)),
-		             ratioMedian (w, lumbraIndex, w, indexOf (copy)));
+		std::printf (", \"lumbra_per_relay\": %.3f, \"lumbra_per_copy\": %.3f",
+		             ratioMedian (w, lumbraIndex, w, indexOf (relay)), ratioMedian (w, lumbraIndex, w, indexOf (copy)));
 		if (candidate)
 			std::printf (", \"candidate_per_lumbra\": %.3f", ratioMedian (w, indexOf (*candidate), w, lumbraIndex));
 		std::printf ("}%s\n", w + 1 < workloads.size () ? "," : "");
@@ -169,7 +170,8 @@ int run (int rounds, const std::string& only, const std::string& onlySubject, co
 			few = w;
 	}
 	const bool scaled = many < workloads.size () && few < workloads.size ();
-	std::printf ("  \"cost_1024_per_128\": %.3f\n}\n", scaled ? ratioMedian (many, lumbraIndex, few, lumbraIndex) : 0.0);
+	std::printf ("  \"cost_1024_per_128\": %.3f\n}\n",
+	             scaled ? ratioMedian (many, lumbraIndex, few, lumbraIndex) : 0.0);
 	return 0;
 }
 

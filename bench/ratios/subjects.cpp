@@ -47,8 +47,8 @@ Subject::Subject (std::string name, hostkit::PluginModule& module, const std::st
 	component = owned (static_cast<IComponent*> (object));
 	audio = FUnknownPtr<IAudioProcessor> (component);
 	ProcessSetup setup {kRealtime, kSample32, 4096, kSampleRate};
-	if (!audio || component->initialize (&hostContext ()) != kResultOk ||
-	    audio->setupProcessing (setup) != kResultOk || component->setActive (true) != kResultOk)
+	if (!audio || component->initialize (&hostContext ()) != kResultOk || audio->setupProcessing (setup) != kResultOk ||
+	    component->setActive (true) != kResultOk)
 		throw std::runtime_error ("cannot prepare " + className);
 	audio->setProcessing (true);
 }

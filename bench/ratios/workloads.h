@@ -15,7 +15,7 @@ constexpr double kSampleRate = 48000.0;
 struct Workload
 {
 	std::string name;
-	int events = 0; ///< input events and parameter points, for figures per event
+	int events = 0;      ///< input events and parameter points, for figures per event
 	int repetitions = 1; ///< process () calls per measurement
 	std::unique_ptr<hostkit::ProcessBlock> block;
 	/** Processed once by each subject before it is measured, or null. */

@@ -22,10 +22,10 @@ struct FactoryData
 };
 
 const Steinberg::FactoryClassEntry FactoryData::classes[2] = {
-	{kCopyFloorUID, Steinberg::PClassInfo::kManyInstances, "Audio Module Class", "Copy floor", 0, "Fx", "",
-	 "1.0.0", kVstVersionString, &CopyFloorProcessor::createInstance, nullptr},
-	{kRelayUID, Steinberg::PClassInfo::kManyInstances, "Audio Module Class", "Relay", 0, "Fx", "", "1.0.0",
-	 kVstVersionString, &RelayProcessor::createInstance, nullptr},
+    {kCopyFloorUID, Steinberg::PClassInfo::kManyInstances, "Audio Module Class", "Copy floor", 0, "Fx", "", "1.0.0",
+     kVstVersionString, &CopyFloorProcessor::createInstance, nullptr},
+    {kRelayUID, Steinberg::PClassInfo::kManyInstances, "Audio Module Class", "Relay", 0, "Fx", "", "1.0.0",
+     kVstVersionString, &RelayProcessor::createInstance, nullptr},
 };
 
 } // namespace relay

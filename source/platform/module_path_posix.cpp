@@ -21,7 +21,9 @@ std::string resourceDirectoryBeside (const std::string& moduleFile)
 	const auto cut = moduleFile.find_last_of ('/');
 	const std::string directory = cut == std::string::npos ? std::string () : moduleFile.substr (0, cut + 1);
 	const std::string candidate = directory + "../Resources/";
-	struct stat entry {};
+	struct stat entry
+	{
+	};
 	if (stat ((candidate + "Fonts").c_str (), &entry) == 0)
 		return candidate;
 	return directory + "Resources/";

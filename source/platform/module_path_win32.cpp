@@ -23,8 +23,8 @@ std::string toUtf8 (const std::wstring& text)
 {
 	if (text.empty ())
 		return {};
-	const int size = WideCharToMultiByte (CP_UTF8, 0, text.data (), static_cast<int> (text.size ()), nullptr, 0,
-	                                      nullptr, nullptr);
+	const int size =
+	    WideCharToMultiByte (CP_UTF8, 0, text.data (), static_cast<int> (text.size ()), nullptr, 0, nullptr, nullptr);
 	if (size <= 0)
 		return {};
 	std::string out (static_cast<std::size_t> (size), '\0');

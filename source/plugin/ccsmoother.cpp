@@ -155,9 +155,8 @@ void CcSmoother::takeStep (std::int32_t position, zek::EventPipeline& pipeline) 
 		moving = false;
 	}
 	currentValue = static_cast<std::uint8_t> (next);
-	pipeline.emit (MidiEvent {position, 0, MidiEventType::ControlChange,
-	                          static_cast<std::uint16_t> (targetCc), static_cast<std::uint16_t> (next), 0,
-	                          zek::kOriginEventList});
+	pipeline.emit (MidiEvent {position, 0, MidiEventType::ControlChange, static_cast<std::uint16_t> (targetCc),
+	                          static_cast<std::uint16_t> (next), 0, zek::kOriginEventList});
 }
 
 } // namespace qen::lumbra

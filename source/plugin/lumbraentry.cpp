@@ -18,11 +18,10 @@ struct FactoryData
 };
 
 const Steinberg::FactoryClassEntry FactoryData::classes[2] = {
-	{kProcessorUID, Steinberg::PClassInfo::kManyInstances, "Audio Module Class", "qen Lumbra",
-	 Steinberg::Vst::kDistributable, "Fx", "", kVersion, kSdkVersion, &LumbraProcessor::createInstance,
-	 nullptr},
-	{kControllerUID, Steinberg::PClassInfo::kManyInstances, "Component Controller Class",
-	 "qen Lumbra Controller", 0, "", "", kVersion, kSdkVersion, &LumbraController::createInstance, nullptr},
+    {kProcessorUID, Steinberg::PClassInfo::kManyInstances, "Audio Module Class", "qen Lumbra",
+     Steinberg::Vst::kDistributable, "Fx", "", kVersion, kSdkVersion, &LumbraProcessor::createInstance, nullptr},
+    {kControllerUID, Steinberg::PClassInfo::kManyInstances, "Component Controller Class", "qen Lumbra Controller", 0,
+     "", "", kVersion, kSdkVersion, &LumbraController::createInstance, nullptr},
 };
 
 } // namespace qen::lumbra

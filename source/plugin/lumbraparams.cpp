@@ -21,12 +21,12 @@ using zek::ParamDelivery;
 using zek::ParamKind;
 
 const zek::ParamDescriptor kParamDescriptors[kParamCount] = {
-	{kTargetCcId, kTargetCcTitle, textLength (kTargetCcTitle), kNoUnits, 0, ParamKind::CcNumber,
-	 0, 127, 1, 11, ParamDelivery::Resetting, 0},
-	{kIntervalId, kIntervalTitle, textLength (kIntervalTitle), kMilliseconds, textLength (kMilliseconds),
-	 ParamKind::Stepped, 0, 100, 1, 3, ParamDelivery::SampleAccurate, 0},
-	{kStepId, kStepTitle, textLength (kStepTitle), kNoUnits, 0, ParamKind::Stepped,
-	 1, 5, 1, 1, ParamDelivery::SampleAccurate, 0},
+    {kTargetCcId, kTargetCcTitle, textLength (kTargetCcTitle), kNoUnits, 0, ParamKind::CcNumber, 0, 127, 1, 11,
+     ParamDelivery::Resetting, 0},
+    {kIntervalId, kIntervalTitle, textLength (kIntervalTitle), kMilliseconds, textLength (kMilliseconds),
+     ParamKind::Stepped, 0, 100, 1, 3, ParamDelivery::SampleAccurate, 0},
+    {kStepId, kStepTitle, textLength (kStepTitle), kNoUnits, 0, ParamKind::Stepped, 1, 5, 1, 1,
+     ParamDelivery::SampleAccurate, 0},
 };
 
 } // namespace qen::lumbra

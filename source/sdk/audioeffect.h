@@ -28,10 +28,9 @@ public:
 	AudioBus* getAudioOutput (int32 index);
 
 	//--- IAudioProcessor
-	tresult PLUGIN_API setBusArrangements (SpeakerArrangement* inputs, int32 numIns,
-	                                       SpeakerArrangement* outputs, int32 numOuts) SMTG_OVERRIDE;
-	tresult PLUGIN_API getBusArrangement (BusDirection dir, int32 index,
-	                                      SpeakerArrangement& arr) SMTG_OVERRIDE;
+	tresult PLUGIN_API setBusArrangements (SpeakerArrangement* inputs, int32 numIns, SpeakerArrangement* outputs,
+	                                       int32 numOuts) SMTG_OVERRIDE;
+	tresult PLUGIN_API getBusArrangement (BusDirection dir, int32 index, SpeakerArrangement& arr) SMTG_OVERRIDE;
 	tresult PLUGIN_API canProcessSampleSize (int32 symbolicSampleSize) SMTG_OVERRIDE;
 	uint32 PLUGIN_API getLatencySamples () SMTG_OVERRIDE { return 0; }
 	tresult PLUGIN_API setupProcessing (ProcessSetup& setup) SMTG_OVERRIDE;
@@ -55,10 +54,21 @@ protected:
 	{
 	public:
 		ProcessContextRequirementsFlags& needTempo () { return add (IProcessContextRequirements::kNeedTempo); }
-		ProcessContextRequirementsFlags& needTimeSignature () { return add (IProcessContextRequirements::kNeedTimeSignature); }
-		ProcessContextRequirementsFlags& needTransportState () { return add (IProcessContextRequirements::kNeedTransportState); }
-		ProcessContextRequirementsFlags& add (uint32 flag) { bits |= flag; return *this; }
+		ProcessContextRequirementsFlags& needTimeSignature ()
+		{
+			return add (IProcessContextRequirements::kNeedTimeSignature);
+		}
+		ProcessContextRequirementsFlags& needTransportState ()
+		{
+			return add (IProcessContextRequirements::kNeedTransportState);
+		}
+		ProcessContextRequirementsFlags& add (uint32 flag)
+		{
+			bits |= flag;
+			return *this;
+		}
 		uint32 flags () const { return bits; }
+
 	private:
 		uint32 bits {0};
 	};

@@ -51,8 +51,7 @@ public:
 	{
 		if (!obj)
 			return kInvalidArgument;
-		if (FUnknownPrivate::iidEqual (iid, FUnknown::iid) ||
-		    FUnknownPrivate::iidEqual (iid, IPluginFactory::iid) ||
+		if (FUnknownPrivate::iidEqual (iid, FUnknown::iid) || FUnknownPrivate::iidEqual (iid, IPluginFactory::iid) ||
 		    FUnknownPrivate::iidEqual (iid, IPluginFactory2::iid))
 		{
 			*obj = static_cast<IPluginFactory2*> (this);
@@ -89,8 +88,8 @@ public:
 		if (!entry || !info)
 			return kInvalidArgument;
 		*info = PClassInfo2 (entry->cid.toTUID (), entry->cardinality, entry->category, entry->name,
-		                     static_cast<int32> (entry->classFlags), entry->subCategories,
-		                     entry->vendor, entry->version, entry->sdkVersion);
+		                     static_cast<int32> (entry->classFlags), entry->subCategories, entry->vendor,
+		                     entry->version, entry->sdkVersion);
 		return kResultOk;
 	}
 

@@ -16,9 +16,9 @@ namespace fuzz {
 
 } // namespace fuzz
 
-#define FUZZ_CHECK(condition)                                  \
-	do                                                         \
-	{                                                          \
-		if (!(condition))                                      \
-			::fuzz::fail (__FILE__, __LINE__, #condition);     \
+#define FUZZ_CHECK(condition)                                                                                          \
+	do                                                                                                                 \
+	{                                                                                                                  \
+		if (!(condition))                                                                                              \
+			::fuzz::fail (__FILE__, __LINE__, #condition);                                                             \
 	} while (false)

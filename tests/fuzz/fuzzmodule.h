@@ -32,7 +32,7 @@ enum SkippedPreparation : std::uint8_t
 /** A processor initialised, set up for 32-bit blocks at `sampleRate` and active,
     but for the steps `skipped` names. */
 Steinberg::IPtr<Steinberg::Vst::IComponent> readyProcessor (double sampleRate, Steinberg::int32 maxBlock,
-                                                           std::uint8_t skipped = 0);
+                                                            std::uint8_t skipped = 0);
 
 /** A new controller from the factory, not initialised. */
 Steinberg::IPtr<Steinberg::Vst::IEditController> newController ();

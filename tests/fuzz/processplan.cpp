@@ -141,10 +141,22 @@ std::vector<Step> takePlan (FuzzInput& in)
 			case 0:
 			case 1:
 			case 2:
-			case 3: step.kind = Step::Kind::Block; step.block = takeBlock (in); break;
-			case 4: step.kind = Step::Kind::LoadState; step.bytes = takeState (in); break;
-			case 5: step.kind = Step::Kind::CcMap; step.bytes = takeCcMap (in); break;
-			case 6: step.kind = Step::Kind::Setup; step.sampleRate = takeSampleRate (in); break;
+			case 3:
+				step.kind = Step::Kind::Block;
+				step.block = takeBlock (in);
+				break;
+			case 4:
+				step.kind = Step::Kind::LoadState;
+				step.bytes = takeState (in);
+				break;
+			case 5:
+				step.kind = Step::Kind::CcMap;
+				step.bytes = takeCcMap (in);
+				break;
+			case 6:
+				step.kind = Step::Kind::Setup;
+				step.sampleRate = takeSampleRate (in);
+				break;
 			default: step.kind = Step::Kind::Reset; break;
 		}
 		plan.push_back (std::move (step));

@@ -41,7 +41,14 @@ struct BlockPlan
 
 struct Step
 {
-	enum class Kind { Block, LoadState, CcMap, Setup, Reset } kind;
+	enum class Kind
+	{
+		Block,
+		LoadState,
+		CcMap,
+		Setup,
+		Reset
+	} kind;
 	BlockPlan block;
 	std::vector<unsigned char> bytes;
 	double sampleRate = 0.0;

@@ -85,18 +85,17 @@ SeenEvent seen (const Event& e)
 			return {e.sampleOffset, e.type, e.noteOff.channel, e.noteOff.pitch, 0, 0, e.noteOff.velocity};
 		case Event::kPolyPressureEvent:
 			FUZZ_CHECK (wellFormedLevel (e.polyPressure.pressure));
-			return {e.sampleOffset, e.type, e.polyPressure.channel, e.polyPressure.pitch, 0, 0,
+			return {e.sampleOffset,         e.type, e.polyPressure.channel, e.polyPressure.pitch, 0, 0,
 			        e.polyPressure.pressure};
 		case Event::kLegacyMIDICCOutEvent:
 			FUZZ_CHECK (e.midiCCOut.controlNumber <= kCtrlProgramChange);
-			return {e.sampleOffset, e.type, e.midiCCOut.channel, e.midiCCOut.controlNumber, e.midiCCOut.value,
+			return {e.sampleOffset,     e.type, e.midiCCOut.channel, e.midiCCOut.controlNumber, e.midiCCOut.value,
 			        e.midiCCOut.value2, 0.0f};
 		default: fail (__FILE__, __LINE__, "an output event of a kind the processor never sends");
 	}
 }
 
-void checkAudio (const BlockPlan& plan, const std::vector<float> (&out32)[2],
-                        const std::vector<double> (&out64)[2])
+void checkAudio (const BlockPlan& plan, const std::vector<float> (&out32)[2], const std::vector<double> (&out64)[2])
 {
 	const Patterns& p = patterns ();
 	const std::size_t n = static_cast<std::size_t> (std::max (plan.numSamples, 0));
@@ -110,8 +109,8 @@ void checkAudio (const BlockPlan& plan, const std::vector<float> (&out32)[2],
 		if (plan.sixtyFourBit)
 		{
 			FUZZ_CHECK (std::memcmp (out, p.untouched32.data (), n * sizeof (float)) == 0);
-			FUZZ_CHECK (std::memcmp (out64c, written ? p.silence64.data () : p.untouched64.data (),
-			                         n * sizeof (double)) == 0);
+			FUZZ_CHECK (
+			    std::memcmp (out64c, written ? p.silence64.data () : p.untouched64.data (), n * sizeof (double)) == 0);
 			continue;
 		}
 		FUZZ_CHECK (std::memcmp (out64c, p.untouched64.data (), n * sizeof (double)) == 0);

@@ -36,7 +36,12 @@ struct SeenEvent
 class Run
 {
 public:
-	enum class Variant { AsPlanned, OwnStateBeforeEachBlock, TargetCcPointAtItsValue };
+	enum class Variant
+	{
+		AsPlanned,
+		OwnStateBeforeEachBlock,
+		TargetCcPointAtItsValue
+	};
 
 	explicit Run (Variant variant);
 

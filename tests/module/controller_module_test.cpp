@@ -77,7 +77,8 @@ TEST_F (ControllerInModule, ProcessorNamesItAndTheFactoryMakesIt)
 	ASSERT_EQ (f->getClassInfo (1, &controllerInfo), kResultOk);
 
 	IComponent* component = nullptr;
-	ASSERT_EQ (f->createInstance (processorInfo.cid, IComponent::iid, reinterpret_cast<void**> (&component)), kResultOk);
+	ASSERT_EQ (f->createInstance (processorInfo.cid, IComponent::iid, reinterpret_cast<void**> (&component)),
+	           kResultOk);
 	TUID named {};
 	ASSERT_EQ (component->getControllerClassId (named), kResultOk);
 	EXPECT_EQ (std::memcmp (named, controllerInfo.cid, sizeof (TUID)), 0);

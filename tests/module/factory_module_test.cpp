@@ -71,7 +71,7 @@ TEST (ModuleFactory, AnswersNoInterfaceForUnknownClassesAndInterfaces)
 
 TEST (ModuleFactory, FactoryIsOneObjectThatReferencesNeverDestroy)
 {
-	auto getFactory = reinterpret_cast<IPluginFactory* (PLUGIN_API*) ()> (module ().symbol ("GetPluginFactory"));
+	auto getFactory = reinterpret_cast<IPluginFactory*(PLUGIN_API*)()> (module ().symbol ("GetPluginFactory"));
 	ASSERT_NE (getFactory, nullptr);
 	IPluginFactory* first = getFactory ();
 	first->release ();

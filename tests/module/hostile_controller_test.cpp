@@ -70,8 +70,7 @@ TEST_P (ParameterText, NoValueWritesPastTheHostsBuffer)
 }
 
 INSTANTIATE_TEST_SUITE_P (HugeTinyAndNoNumbers, ParameterText,
-                          ::testing::Values (1e130, 1e200, -1e300, 1e308, -5.0, 2.0, 0.5, kInfinity, -kInfinity,
-                                             kNaN));
+                          ::testing::Values (1e130, 1e200, -1e300, 1e308, -5.0, 2.0, 0.5, kInfinity, -kInfinity, kNaN));
 
 struct TextCase
 {
@@ -184,8 +183,8 @@ TEST (TextMessages, BothHalvesReadLongTextsIntoTerminatedBuffers)
 			                                      std::u16string (1, u'\xDC00'), std::u16string (u"\U0001F600")})
 			{
 				IPtr<TextMessage> message = owned (new TextMessage (true, pattern));
-				EXPECT_EQ (half->notify (message), kResultOk) << "pattern of " << pattern.size () << " units, first "
-				                                               << static_cast<int> (pattern[0]);
+				EXPECT_EQ (half->notify (message), kResultOk)
+				    << "pattern of " << pattern.size () << " units, first " << static_cast<int> (pattern[0]);
 				// Room is left for the terminator the host does not write.
 				EXPECT_GT (message->attributes.largestRequest, 0u);
 				EXPECT_LE (message->attributes.largestRequest, 255 * sizeof (TChar));

@@ -35,8 +35,8 @@ std::vector<TimedEvent> outputOf (const hostkit::ProcessBlock& block, std::int64
 {
 	std::vector<TimedEvent> out;
 	for (const Event& e : block.outputEvents.all ())
-		out.push_back ({start + e.sampleOffset, e.type, e.midiCCOut.channel, e.midiCCOut.controlNumber,
-		                e.midiCCOut.value});
+		out.push_back (
+		    {start + e.sampleOffset, e.type, e.midiCCOut.channel, e.midiCCOut.controlNumber, e.midiCCOut.value});
 	return out;
 }
 
@@ -53,8 +53,8 @@ TEST (HostNotes, KeysOutsideTheMidiRangeAreDroppedAndNoNumberIsNoVelocity)
 		float velocity;
 	};
 	// Keys just outside the range, far outside it, and velocities that are no 0..1 number.
-	const NoteCase notes[] = {{200, 1.0f}, {-1, 1.0f}, {128, 1.0f}, {-32768, 1.0f}, {0, nan},
-	                          {127, -1.0f}, {60, inf}, {61, -inf},  {62, 0.5f}};
+	const NoteCase notes[] = {{200, 1.0f},  {-1, 1.0f}, {128, 1.0f}, {-32768, 1.0f}, {0, nan},
+	                          {127, -1.0f}, {60, inf},  {61, -inf},  {62, 0.5f}};
 	int32 at = 0;
 	for (const NoteCase& n : notes)
 	{
@@ -155,7 +155,8 @@ TEST_P (RampInterruptions, OnlyANewTargetControllerStopsTheRamp)
 	{
 		// Stopped after the values sent before the interruption, and nothing more comes.
 		ASSERT_LT (out.size (), expected.size ());
-		EXPECT_EQ (out, std::vector<TimedEvent> (expected.begin (), expected.begin () + static_cast<long> (out.size ())));
+		EXPECT_EQ (out,
+		           std::vector<TimedEvent> (expected.begin (), expected.begin () + static_cast<long> (out.size ())));
 		EXPECT_GE (out.size (), 4u);
 	}
 }
@@ -173,14 +174,16 @@ INSTANTIATE_TEST_SUITE_P (
     ::testing::Values (
         RampInterruption {"RestoreOfItsOwnState", restoreOwnState, true},
         RampInterruption {"TargetCcPointAtItsValue",
-                          [] (Processor&, hostkit::ProcessBlock& b) { b.inputChanges.add (kTargetCc, 5, cc (11)); }, true},
+                          [] (Processor&, hostkit::ProcessBlock& b) { b.inputChanges.add (kTargetCc, 5, cc (11)); },
+                          true},
         RampInterruption {"TargetCcPointNearItsValue",
                           [] (Processor&, hostkit::ProcessBlock& b) { b.inputChanges.add (kTargetCc, 5, 11.3 / 127); },
                           true},
         RampInterruption {"StepPointAtItsValue",
                           [] (Processor&, hostkit::ProcessBlock& b) { b.inputChanges.add (kStep, 5, 0.0); }, true},
         RampInterruption {"TargetCcPointForAnotherController",
-                          [] (Processor&, hostkit::ProcessBlock& b) { b.inputChanges.add (kTargetCc, 5, cc (12)); }, false}),
+                          [] (Processor&, hostkit::ProcessBlock& b) { b.inputChanges.add (kTargetCc, 5, cc (12)); },
+                          false}),
     [] (const ::testing::TestParamInfo<RampInterruption>& info) { return std::string (info.param.name); });
 
 /** A processor state the host hands to both halves. */
@@ -243,14 +246,15 @@ TEST_P (SharedStates, BothHalvesApplyTheSameRecords)
 
 INSTANTIATE_TEST_SUITE_P (
     States, SharedStates,
-    ::testing::Values (StateCase {"IntervalAfter127Unknowns", stateWithLeadingUnknowns (127)},
-                       StateCase {"IntervalAfter128Unknowns", stateWithLeadingUnknowns (128)},
-                       StateCase {"IntervalAfter1500Unknowns", stateWithLeadingUnknowns (1500)},
-                       StateCase {"HiddenParameters", testsupport::processorState (
-                                                          4, {{thruId (11, 0), 0.7}, {thruId (129, 0), 0.1},
-                                                              {0x10000, 0.3}, {kInterval, 0.5}})},
-                       StateCase {"ValuesOutsideTheRange",
-                                  testsupport::processorState (3, {{kInterval, 1.5}, {kStep, -0.5}, {kTargetCc, 0.5}})}),
+    ::testing::Values (
+        StateCase {"IntervalAfter127Unknowns", stateWithLeadingUnknowns (127)},
+        StateCase {"IntervalAfter128Unknowns", stateWithLeadingUnknowns (128)},
+        StateCase {"IntervalAfter1500Unknowns", stateWithLeadingUnknowns (1500)},
+        StateCase {"HiddenParameters",
+                   testsupport::processorState (
+                       4, {{thruId (11, 0), 0.7}, {thruId (129, 0), 0.1}, {0x10000, 0.3}, {kInterval, 0.5}})},
+        StateCase {"ValuesOutsideTheRange",
+                   testsupport::processorState (3, {{kInterval, 1.5}, {kStep, -0.5}, {kTargetCc, 0.5}})}),
     [] (const ::testing::TestParamInfo<StateCase>& info) { return std::string (info.param.name); });
 
 TEST (CcMapMessages, RowsForProductParametersAreRefused)

@@ -29,7 +29,7 @@ namespace {
 
 using EntryProc = bool (*) (void*);
 using ExitProc = bool (*) ();
-using FactoryProc = void* (*) ();
+using FactoryProc = void* (*)();
 
 const std::string& moduleFile ()
 {

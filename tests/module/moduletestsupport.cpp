@@ -118,7 +118,7 @@ IPtr<IEditController> createController (bool initialise)
 {
 	IEditController* created = nullptr;
 	module ().factory ()->createInstance (controllerClassId (), IEditController::iid,
-	                                       reinterpret_cast<void**> (&created));
+	                                      reinterpret_cast<void**> (&created));
 	if (!created)
 		throw std::runtime_error ("the factory created no controller");
 	IPtr<IEditController> controller = owned (created);
@@ -130,8 +130,7 @@ IPtr<IEditController> createController (bool initialise)
 Processor::Processor (double sampleRate, int32 maxBlock)
 {
 	IComponent* created = nullptr;
-	module ().factory ()->createInstance (processorClassId (), IComponent::iid,
-	                                       reinterpret_cast<void**> (&created));
+	module ().factory ()->createInstance (processorClassId (), IComponent::iid, reinterpret_cast<void**> (&created));
 	if (!created)
 		throw std::runtime_error ("the factory created no processor");
 	component = owned (created);
@@ -152,14 +151,13 @@ Processor::~Processor ()
 
 bool TimedEvent::operator== (const TimedEvent& o) const
 {
-	return position == o.position && type == o.type && channel == o.channel && data1 == o.data1 &&
-	       data2 == o.data2;
+	return position == o.position && type == o.type && channel == o.channel && data1 == o.data1 && data2 == o.data2;
 }
 
 std::ostream& operator<< (std::ostream& os, const TimedEvent& e)
 {
-	return os << "{at " << e.position << " type " << e.type << " ch " << e.channel << " " << e.data1
-	          << "=" << e.data2 << "}";
+	return os << "{at " << e.position << " type " << e.type << " ch " << e.channel << " " << e.data1 << "=" << e.data2
+	          << "}";
 }
 
 TimedInput paramAt (std::int64_t position, ParamID id, double value)

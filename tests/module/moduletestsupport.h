@@ -67,9 +67,8 @@ TimedInput paramAt (std::int64_t position, Steinberg::Vst::ParamID id, double va
 TimedInput eventAt (std::int64_t position, Steinberg::Vst::Event event);
 
 /** Feeds the inputs through `total` samples cut into blocks of `blockSize`. */
-std::vector<TimedEvent> runBlocks (Steinberg::Vst::IAudioProcessor& processor,
-                                   const std::vector<TimedInput>& inputs, std::int64_t total,
-                                   Steinberg::int32 blockSize);
+std::vector<TimedEvent> runBlocks (Steinberg::Vst::IAudioProcessor& processor, const std::vector<TimedInput>& inputs,
+                                   std::int64_t total, Steinberg::int32 blockSize);
 
 /** The event type in which controllers, pressure and bend leave the processor. */
 inline constexpr Steinberg::uint16 kCcOut = Steinberg::Vst::Event::kLegacyMIDICCOutEvent;

@@ -54,9 +54,9 @@ TEST_P (BlockSizes, SteppedInputOnChannelOneBecomesARampAtAbsolutePositions)
 {
 	Processor p;
 	const std::vector<moduletest::TimedInput> inputs = {
-		paramAt (100, thruId (11, 0), cc (20)),   // first value: sent at once
-		paramAt (1000, thruId (11, 0), cc (25)),  // up five steps
-		paramAt (3000, thruId (11, 0), cc (15)),  // down ten steps
+	    paramAt (100, thruId (11, 0), cc (20)),  // first value: sent at once
+	    paramAt (1000, thruId (11, 0), cc (25)), // up five steps
+	    paramAt (3000, thruId (11, 0), cc (15)), // down ten steps
 	};
 	const auto out = runBlocks (*p.audio, inputs, 6000, GetParam ());
 	EXPECT_EQ (out, concat ({{ccOut (100, 0, 11, 20)}, ramp (1000, 20, 25), ramp (3000, 25, 15)}));
@@ -66,9 +66,8 @@ TEST_P (BlockSizes, ChannelTwoJumpsAtOnceAsChannelOneAndStopsTheRamp)
 {
 	Processor p;
 	const std::vector<moduletest::TimedInput> inputs = {
-		paramAt (0, thruId (11, 0), cc (0)),
-		paramAt (500, thruId (11, 0), cc (100)), // a long ramp up
-		paramAt (1000, thruId (11, 1), cc (64)), // channel 2 cuts in
+	    paramAt (0, thruId (11, 0), cc (0)), paramAt (500, thruId (11, 0), cc (100)), // a long ramp up
+	    paramAt (1000, thruId (11, 1), cc (64)),                                      // channel 2 cuts in
 	};
 	const auto out = runBlocks (*p.audio, inputs, 4000, GetParam ());
 	const auto rising = ramp (500, 0, 3); // steps at 644, 788, 932
@@ -79,23 +78,23 @@ TEST_P (BlockSizes, EverythingElsePassesUnchanged)
 {
 	Processor p;
 	const std::vector<moduletest::TimedInput> inputs = {
-		eventAt (10, hostkit::noteOn (0, 0, 60, 100 / 127.0f)),
-		paramAt (20, thruId (11, 2), cc (77)),  // target controller on channel 3
-		paramAt (30, thruId (7, 0), cc (90)),   // another controller on channel 1
-		paramAt (40, thruId (1, 1), cc (5)),    // another controller on channel 2
-		paramAt (50, thruId (129, 0), 1.0),     // pitch bend, top
-		paramAt (60, thruId (128, 1), cc (33)), // channel pressure
-		eventAt (900, hostkit::noteOff (0, 0, 60, 0.0f)),
+	    eventAt (10, hostkit::noteOn (0, 0, 60, 100 / 127.0f)),
+	    paramAt (20, thruId (11, 2), cc (77)),  // target controller on channel 3
+	    paramAt (30, thruId (7, 0), cc (90)),   // another controller on channel 1
+	    paramAt (40, thruId (1, 1), cc (5)),    // another controller on channel 2
+	    paramAt (50, thruId (129, 0), 1.0),     // pitch bend, top
+	    paramAt (60, thruId (128, 1), cc (33)), // channel pressure
+	    eventAt (900, hostkit::noteOff (0, 0, 60, 0.0f)),
 	};
 	const auto out = runBlocks (*p.audio, inputs, 1200, GetParam ());
 	const std::vector<TimedEvent> expected = {
-		{10, Event::kNoteOnEvent, 0, 60, 100},
-		ccOut (20, 2, 11, 77),
-		ccOut (30, 0, 7, 90),
-		ccOut (40, 1, 1, 5),
-		ccOut (50, 0, 129, 127),
-		ccOut (60, 1, 128, 33),
-		{900, Event::kNoteOffEvent, 0, 60, 0},
+	    {10, Event::kNoteOnEvent, 0, 60, 100},
+	    ccOut (20, 2, 11, 77),
+	    ccOut (30, 0, 7, 90),
+	    ccOut (40, 1, 1, 5),
+	    ccOut (50, 0, 129, 127),
+	    ccOut (60, 1, 128, 33),
+	    {900, Event::kNoteOffEvent, 0, 60, 0},
 	};
 	EXPECT_EQ (out, expected);
 }
@@ -274,8 +273,8 @@ TEST (ProcessorModule, KeepsItsRampWhenBlocksComeFromAnotherThread)
 {
 	Processor p;
 	const std::vector<moduletest::TimedInput> inputs = {
-		paramAt (0, thruId (11, 0), cc (40)),
-		paramAt (100, thruId (11, 0), cc (44)),
+	    paramAt (0, thruId (11, 0), cc (40)),
+	    paramAt (100, thruId (11, 0), cc (44)),
 	};
 	std::vector<TimedEvent> out;
 	std::thread audioThread ([&] { out = runBlocks (*p.audio, inputs, 2000, 128); });
@@ -302,8 +301,8 @@ TEST (ProcessorModule, LifecycleCallsInOddOrdersStaySafe)
 	EXPECT_EQ (p.audio->setupProcessing (setup), kResultOk);
 	ProcessSetup wide {kRealtime, kSample64, 512, 44100.0};
 	EXPECT_EQ (p.audio->setupProcessing (wide), kResultFalse);
-	const auto out = runBlocks (*p.audio, {paramAt (0, thruId (11, 0), cc (5)), paramAt (1, thruId (11, 0), cc (6))},
-	                            2000, 256);
+	const auto out =
+	    runBlocks (*p.audio, {paramAt (0, thruId (11, 0), cc (5)), paramAt (1, thruId (11, 0), cc (6))}, 2000, 256);
 	// 3 ms at 96 kHz (the 44.1 kHz setup was refused).
 	EXPECT_EQ (out, (std::vector<TimedEvent> {ccOut (0, 0, 11, 5), ccOut (1 + 288, 0, 11, 6)}));
 }

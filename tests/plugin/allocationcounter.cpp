@@ -81,17 +81,61 @@ void free (void* p)
 }
 }
 
-void* operator new (std::size_t size) { return allocate (size); }
-void* operator new[] (std::size_t size) { return allocate (size); }
-void* operator new (std::size_t size, const std::nothrow_t&) noexcept { note (); return __libc_malloc (size ? size : 1); }
-void* operator new[] (std::size_t size, const std::nothrow_t&) noexcept { note (); return __libc_malloc (size ? size : 1); }
-void* operator new (std::size_t size, std::align_val_t a) { return allocateAligned (size, a); }
-void* operator new[] (std::size_t size, std::align_val_t a) { return allocateAligned (size, a); }
-void operator delete (void* p) noexcept { __libc_free (p); }
-void operator delete[] (void* p) noexcept { __libc_free (p); }
-void operator delete (void* p, std::size_t) noexcept { __libc_free (p); }
-void operator delete[] (void* p, std::size_t) noexcept { __libc_free (p); }
-void operator delete (void* p, std::align_val_t) noexcept { __libc_free (p); }
-void operator delete[] (void* p, std::align_val_t) noexcept { __libc_free (p); }
-void operator delete (void* p, std::size_t, std::align_val_t) noexcept { __libc_free (p); }
-void operator delete[] (void* p, std::size_t, std::align_val_t) noexcept { __libc_free (p); }
+void* operator new (std::size_t size)
+{
+	return allocate (size);
+}
+void* operator new[] (std::size_t size)
+{
+	return allocate (size);
+}
+void* operator new (std::size_t size, const std::nothrow_t&) noexcept
+{
+	note ();
+	return __libc_malloc (size ? size : 1);
+}
+void* operator new[] (std::size_t size, const std::nothrow_t&) noexcept
+{
+	note ();
+	return __libc_malloc (size ? size : 1);
+}
+void* operator new (std::size_t size, std::align_val_t a)
+{
+	return allocateAligned (size, a);
+}
+void* operator new[] (std::size_t size, std::align_val_t a)
+{
+	return allocateAligned (size, a);
+}
+void operator delete (void* p) noexcept
+{
+	__libc_free (p);
+}
+void operator delete[] (void* p) noexcept
+{
+	__libc_free (p);
+}
+void operator delete (void* p, std::size_t) noexcept
+{
+	__libc_free (p);
+}
+void operator delete[] (void* p, std::size_t) noexcept
+{
+	__libc_free (p);
+}
+void operator delete (void* p, std::align_val_t) noexcept
+{
+	__libc_free (p);
+}
+void operator delete[] (void* p, std::align_val_t) noexcept
+{
+	__libc_free (p);
+}
+void operator delete (void* p, std::size_t, std::align_val_t) noexcept
+{
+	__libc_free (p);
+}
+void operator delete[] (void* p, std::size_t, std::align_val_t) noexcept
+{
+	__libc_free (p);
+}

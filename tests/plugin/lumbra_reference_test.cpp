@@ -175,7 +175,9 @@ struct RefSmoother
 	{
 		if (timed)
 			advanceTo (c.position);
-		const auto plainOf = [&] (std::size_t index) { return zek::toPlain (qen::lumbra::kParamDescriptors[index], c.value); };
+		const auto plainOf = [&] (std::size_t index) {
+			return zek::toPlain (qen::lumbra::kParamDescriptors[index], c.value);
+		};
 		switch (c.id)
 		{
 			case qen::lumbra::kTargetCcId:
@@ -189,7 +191,8 @@ struct RefSmoother
 			}
 			case qen::lumbra::kIntervalId:
 				intervalMs = plainOf (1);
-				intervalSamples = intervalMs > 0 ? std::max (1, static_cast<int> (intervalMs * kSampleRate / 1000.0)) : 0;
+				intervalSamples =
+				    intervalMs > 0 ? std::max (1, static_cast<int> (intervalMs * kSampleRate / 1000.0)) : 0;
 				break;
 			case qen::lumbra::kStepId: stepAmount = plainOf (2); break;
 			default: break;
@@ -231,10 +234,15 @@ std::vector<RefEvent> modelBlock (RefSmoother& smoother, const HostBlock& block)
 		float level;
 		switch (e.type)
 		{
-			case Event::kNoteOnEvent: kind = Kind::NoteOn, channel = e.noteOn.channel, pitch = e.noteOn.pitch, level = e.noteOn.velocity; break;
-			case Event::kNoteOffEvent: kind = Kind::NoteOff, channel = e.noteOff.channel, pitch = e.noteOff.pitch, level = e.noteOff.velocity; break;
+			case Event::kNoteOnEvent:
+				kind = Kind::NoteOn, channel = e.noteOn.channel, pitch = e.noteOn.pitch, level = e.noteOn.velocity;
+				break;
+			case Event::kNoteOffEvent:
+				kind = Kind::NoteOff, channel = e.noteOff.channel, pitch = e.noteOff.pitch, level = e.noteOff.velocity;
+				break;
 			case Event::kPolyPressureEvent:
-				kind = Kind::PolyPressure, channel = e.polyPressure.channel, pitch = e.polyPressure.pitch, level = e.polyPressure.pressure;
+				kind = Kind::PolyPressure, channel = e.polyPressure.channel, pitch = e.polyPressure.pitch,
+				level = e.polyPressure.pressure;
 				break;
 			default: continue;
 		}
@@ -262,7 +270,8 @@ std::vector<RefEvent> modelBlock (RefSmoother& smoother, const HostBlock& block)
 				else if (route.controller == 128)
 					addLimited (input, {position, route.channel, Kind::ChannelPressure, unitTo (value, 127), 0, 0});
 				else
-					addLimited (input, {position, route.channel, Kind::ControlChange, route.controller, unitTo (value, 127), 0});
+					addLimited (input, {position, route.channel, Kind::ControlChange, route.controller,
+					                    unitTo (value, 127), 0});
 			}
 			else if (changes.size () < kChangeCapacity)
 				changes.push_back ({position, q.id, !(value > 0.0) ? 0.0 : std::min (value, 1.0)});
@@ -372,7 +381,10 @@ public:
 	{
 		HostBlock b;
 		const int sizeKind = pick (0, 9);
-		b.numSamples = sizeKind == 0 ? pick (0, 2) : sizeKind < 4 ? pick (3, 128) : sizeKind < 8 ? pick (129, 1024) : pick (1025, kMaxBlock);
+		b.numSamples = sizeKind == 0  ? pick (0, 2)
+		               : sizeKind < 4 ? pick (3, 128)
+		               : sizeKind < 8 ? pick (129, 1024)
+		                              : pick (1025, kMaxBlock);
 		const bool flood = pick (0, 24) == 0;
 		const int events = flood ? pick (900, 1400) : pick (0, 12);
 		for (int i = 0; i < events; ++i)
@@ -433,7 +445,8 @@ private:
 		HostQueue q;
 		const int kind = pick (0, 19);
 		if (flood)
-			q.id = zek::thruParamId (static_cast<std::uint16_t> (pick (0, 129)), static_cast<std::uint8_t> (pick (0, 15)));
+			q.id =
+			    zek::thruParamId (static_cast<std::uint16_t> (pick (0, 129)), static_cast<std::uint8_t> (pick (0, 15)));
 		else if (kind < 9)
 			q.id = zek::thruParamId (pick (0, 3) ? 11 : static_cast<std::uint16_t> (pick (0, 129)),
 			                         static_cast<std::uint8_t> (pick (0, 4) ? 0 : pick (0, 3)));
@@ -509,7 +522,8 @@ TEST_P (ReferenceComparison, EveryBlockMatchesThePlainModel)
 		const HostBlock block = maker.next ();
 		const std::vector<RefEvent> expected = modelBlock (model, block);
 		const std::vector<Event> actual = process (block);
-		ASSERT_EQ (actual.size (), expected.size ()) << "block " << blockIndex << " of " << block.numSamples << " samples";
+		ASSERT_EQ (actual.size (), expected.size ())
+		    << "block " << blockIndex << " of " << block.numSamples << " samples";
 		for (std::size_t i = 0; i < actual.size (); ++i)
 		{
 			const Event want = toHost (expected[i]);

@@ -97,8 +97,8 @@ protected:
 			processor->process (data);
 			for (const Event& e : block.outputEvents.all ())
 				if (e.type == Event::kLegacyMIDICCOutEvent)
-					out.push_back ({start + e.sampleOffset, e.midiCCOut.channel, e.midiCCOut.controlNumber,
-					                e.midiCCOut.value});
+					out.push_back (
+					    {start + e.sampleOffset, e.midiCCOut.channel, e.midiCCOut.controlNumber, e.midiCCOut.value});
 		}
 		return out;
 	}
@@ -166,13 +166,14 @@ TEST_F (Smoother, ANewValueTurnsTheRampWithoutRestartingItsCadence)
 {
 	// Up from 50 toward 80; at 51 (after one step) the target becomes 20.
 	const auto out = run ({{0, ch1 (), cc (50)}, {0, ch1 (), cc (80)}, {200, ch1 (), cc (20)}}, 700);
-	EXPECT_EQ (out, (std::vector<Out> {{0, 0, 11, 50}, {144, 0, 11, 51}, {288, 0, 11, 50}, {432, 0, 11, 49},
-	                                   {576, 0, 11, 48}}));
+	EXPECT_EQ (out, (std::vector<Out> {
+	                    {0, 0, 11, 50}, {144, 0, 11, 51}, {288, 0, 11, 50}, {432, 0, 11, 49}, {576, 0, 11, 48}}));
 }
 
 TEST_F (Smoother, AValueEqualToTheCurrentOneStopsTheRampSilently)
 {
-	const auto out = run ({{0, ch1 (), cc (50)}, {0, ch1 (), cc (80)}, {200, ch1 (), cc (51)}, {300, ch1 (), cc (51)}}, 1000);
+	const auto out =
+	    run ({{0, ch1 (), cc (50)}, {0, ch1 (), cc (80)}, {200, ch1 (), cc (51)}, {300, ch1 (), cc (51)}}, 1000);
 	EXPECT_EQ (out, (std::vector<Out> {{0, 0, 11, 50}, {144, 0, 11, 51}}));
 }
 
@@ -205,15 +206,16 @@ TEST_F (Smoother, IntervalZeroSendsEveryValueAtOnce)
 TEST_F (Smoother, IntervalSetToZeroMidRampStepsOncePerSampleAfterTheNextStep)
 {
 	const auto out = run ({{0, ch1 (), cc (0)}, {0, ch1 (), cc (5)}, {10, 101, intervalNorm (0)}}, 400);
-	EXPECT_EQ (out, (std::vector<Out> {{0, 0, 11, 0}, {144, 0, 11, 1}, {145, 0, 11, 2}, {146, 0, 11, 3},
-	                                   {147, 0, 11, 4}, {148, 0, 11, 5}}));
+	EXPECT_EQ (
+	    out, (std::vector<Out> {
+	             {0, 0, 11, 0}, {144, 0, 11, 1}, {145, 0, 11, 2}, {146, 0, 11, 3}, {147, 0, 11, 4}, {148, 0, 11, 5}}));
 }
 
 TEST_F (Smoother, StepChangedMidRampAppliesFromTheNextStep)
 {
 	const auto out = run ({{0, ch1 (), cc (0)}, {0, ch1 (), cc (20)}, {200, 102, stepNorm (5)}}, 700);
-	EXPECT_EQ (out, (std::vector<Out> {{0, 0, 11, 0}, {144, 0, 11, 1}, {288, 0, 11, 6}, {432, 0, 11, 11},
-	                                   {576, 0, 11, 16}}));
+	EXPECT_EQ (
+	    out, (std::vector<Out> {{0, 0, 11, 0}, {144, 0, 11, 1}, {288, 0, 11, 6}, {432, 0, 11, 11}, {576, 0, 11, 16}}));
 }
 
 TEST_F (Smoother, ParameterChangeAtAStepSampleLetsTheOldSettingsTakeThatStep)
@@ -224,16 +226,22 @@ TEST_F (Smoother, ParameterChangeAtAStepSampleLetsTheOldSettingsTakeThatStep)
 
 TEST_F (Smoother, OtherControllersAndChannelsPassUnchanged)
 {
-	const auto out = run ({{0, ch1 (), cc (10)}, {1, ch1 (), cc (40)}, {5, zek::thruParamId (11, 2), cc (99)},
-	                       {6, ch1 (1), cc (3)}, {7, ch2 (74), cc (4)}},
+	const auto out = run ({{0, ch1 (), cc (10)},
+	                       {1, ch1 (), cc (40)},
+	                       {5, zek::thruParamId (11, 2), cc (99)},
+	                       {6, ch1 (1), cc (3)},
+	                       {7, ch2 (74), cc (4)}},
 	                      100);
 	EXPECT_EQ (out, (std::vector<Out> {{0, 0, 11, 10}, {5, 2, 11, 99}, {6, 0, 1, 3}, {7, 1, 74, 4}}));
 }
 
 TEST_F (Smoother, RampsTheSameWhateverTheBlockSize)
 {
-	const std::vector<In> inputs = {{3, ch1 (), cc (60)}, {700, ch1 (), cc (75)}, {2900, ch1 (), cc (70)},
-	                                {3000, 101, intervalNorm (7)}, {3500, ch1 (), cc (90)}};
+	const std::vector<In> inputs = {{3, ch1 (), cc (60)},
+	                                {700, ch1 (), cc (75)},
+	                                {2900, ch1 (), cc (70)},
+	                                {3000, 101, intervalNorm (7)},
+	                                {3500, ch1 (), cc (90)}};
 	const auto reference = run (inputs, 12000, 4096);
 	for (int32 size : {1, 7, 32, 144, 1000})
 	{

@@ -51,7 +51,10 @@ protected:
 			{
 				case 0: e = hostkit::noteOn (e.sampleOffset, static_cast<int16> (i % 17), 60, 0.5f); break;
 				case 1: e = hostkit::noteOff (e.sampleOffset, static_cast<int16> (i % 16), 60, 0.5f); break;
-				case 2: e.type = Event::kPolyPressureEvent; e.polyPressure = {3, 64, 0.7f, -1}; break;
+				case 2:
+					e.type = Event::kPolyPressureEvent;
+					e.polyPressure = {3, 64, 0.7f, -1};
+					break;
 				case 3: e.type = Event::kDataEvent; break;
 				case 4: e.type = Event::kNoteExpressionValueEvent; break;
 				case 5: e.type = Event::kNoteExpressionTextEvent; break;
@@ -73,7 +76,9 @@ protected:
 			switch (kind)
 			{
 				case 0: id = zek::thruParamId (11, static_cast<std::uint8_t> (i % 2)); break;
-				case 1: id = zek::thruParamId (static_cast<std::uint16_t> (i % 130), static_cast<std::uint8_t> (i % 16)); break;
+				case 1:
+					id = zek::thruParamId (static_cast<std::uint16_t> (i % 130), static_cast<std::uint8_t> (i % 16));
+					break;
 				case 2: id = 100 + static_cast<ParamID> (i % 3); break;
 				case 3: id = zek::catchParamId (1, 3); break;
 				case 4: id = 5000; break;
@@ -157,7 +162,7 @@ TEST (AllocationCounter, SeesAllocationsOnTheCountingThread)
 	auto* p = new int (3);
 	void* q = std::malloc (16);
 	// Keeps the compiler from eliding the pair.
-	asm volatile ("" : : "g"(p), "g"(q) : "memory");
+	asm volatile("" : : "g"(p), "g"(q) : "memory");
 	const std::size_t n = alloccount::stop ();
 	delete p;
 	std::free (q);

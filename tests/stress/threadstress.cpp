@@ -191,8 +191,7 @@ int main (int argc, char** argv)
 	component->setActive (false);
 	component->terminate ();
 	component->release ();
-	std::printf ("%llu blocks, %llu state loads, %llu CC maps in %.0f s\n",
-	             static_cast<unsigned long long> (blocks), static_cast<unsigned long long> (loads),
-	             static_cast<unsigned long long> (maps), seconds);
+	std::printf ("%llu blocks, %llu state loads, %llu CC maps in %.0f s\n", static_cast<unsigned long long> (blocks),
+	             static_cast<unsigned long long> (loads), static_cast<unsigned long long> (maps), seconds);
 	return 0;
 }

@@ -30,7 +30,7 @@ public:
 	explicit EditorDriver (Steinberg::IPlugView* view, double zoom = 1.0);
 
 	bool valid () const { return editor != nullptr; }
-	zek::gui::IOffscreenEditor* operator-> () const { return editor; }
+	zek::gui::IOffscreenEditor* operator->() const { return editor; }
 	double zoom = 1.0;
 
 	bool press (double x, double y);

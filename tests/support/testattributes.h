@@ -34,7 +34,13 @@ public:
 private:
 	struct Attribute
 	{
-		enum class Kind { Int, Float, String, Binary } kind;
+		enum class Kind
+		{
+			Int,
+			Float,
+			String,
+			Binary
+		} kind;
 		Steinberg::int64 intValue = 0;
 		double floatValue = 0.0;
 		std::u16string text; ///< with its terminator

@@ -174,8 +174,8 @@ protected:
 	static void SetUpTestSuite ()
 	{
 		outputFile = new std::string (tempPath ("example-out.mid"));
-		run = new ToolRun (runTool ({"--events", "--bundle", LUMBRA_BUNDLE_PATH, LUMBRA_EXAMPLE_MIDI, *outputFile,
-		                              "Interval=10", "Step=2"}));
+		run = new ToolRun (runTool (
+		    {"--events", "--bundle", LUMBRA_BUNDLE_PATH, LUMBRA_EXAMPLE_MIDI, *outputFile, "Interval=10", "Step=2"}));
 	}
 	static void TearDownTestSuite ()
 	{
@@ -239,10 +239,12 @@ TEST_F (ExampleRun, WritesTheOutputAsAMidiFileWithTheSameTiming)
 		hasTempo = hasTempo || e.isMeta (kMetaTempo);
 		if (!e.isChannelMessage ())
 			continue;
-		static const char* kinds[] = {"note off", "note on", "poly pressure", "control change", "program change",
-		                              "channel pressure", "pitch bend"};
-		Listed l {static_cast<std::int64_t> (e.tick) * kSamplesPerMs, (e.bytes[0] & 0x0F) + 1,
-		          kinds[(e.bytes[0] >> 4) - 8], {}};
+		static const char* kinds[] = {"note off",       "note on",          "poly pressure", "control change",
+		                              "program change", "channel pressure", "pitch bend"};
+		Listed l {static_cast<std::int64_t> (e.tick) * kSamplesPerMs,
+		          (e.bytes[0] & 0x0F) + 1,
+		          kinds[(e.bytes[0] >> 4) - 8],
+		          {}};
 		for (std::size_t i = 1; i < e.bytes.size (); ++i)
 			l.data.push_back (e.bytes[i]);
 		fromFile.push_back (l);
@@ -312,8 +314,8 @@ TEST (HostRun, ValuesAtTheEndsOfTheRangesAndOnTheGridAreTaken)
 {
 	const std::string file = tempPath ("edges.mid");
 	for (const std::vector<std::string>& values : {std::vector<std::string> {"Interval=0", "Step=1", "Target CC=0"},
-	                                              std::vector<std::string> {"Interval=100", "Step=5", "Target CC=127"},
-	                                              std::vector<std::string> {"Interval=10.0", "Step=2e0"}})
+	                                               std::vector<std::string> {"Interval=100", "Step=5", "Target CC=127"},
+	                                               std::vector<std::string> {"Interval=10.0", "Step=2e0"}})
 	{
 		std::vector<std::string> args = {LUMBRA_EXAMPLE_MIDI, file};
 		args.insert (args.end (), values.begin (), values.end ());
@@ -366,8 +368,28 @@ TEST (HostRun, LargestFileNeedsMemoryInProportionToItsSize)
 			body.insert (body.end (), {0x00, 0x3C, 0x64}); // running status
 		body.insert (body.end (), {0x00, char (0xFF), 0x2F, 0x00});
 		const auto size = static_cast<std::uint32_t> (body.size ());
-		const char head[] = {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0x01, char (0xE0), 'M', 'T', 'r', 'k',
-		                     char (size >> 24), char (size >> 16), char (size >> 8), char (size)};
+		const char head[] = {'M',
+		                     'T',
+		                     'h',
+		                     'd',
+		                     0,
+		                     0,
+		                     0,
+		                     6,
+		                     0,
+		                     0,
+		                     0,
+		                     1,
+		                     0x01,
+		                     char (0xE0),
+		                     'M',
+		                     'T',
+		                     'r',
+		                     'k',
+		                     char (size >> 24),
+		                     char (size >> 16),
+		                     char (size >> 8),
+		                     char (size)};
 		std::ofstream file (input, std::ios::binary);
 		file.write (head, sizeof head);
 		file.write (body.data (), static_cast<std::streamsize> (body.size ()));
@@ -405,13 +427,14 @@ TEST_P (BadInput, GetsOneLineNamingTheProblemAndAFailureStatus)
 	std::vector<std::string> args;
 	for (const std::string& a : c.args)
 		args.push_back (a == "@corrupt" || a == "@long" ? tempPath (a.substr (1) + ".mid")
-		                : a == "@out"                     ? tempPath ("bad-out.mid")
-		                                                  : a);
+		                : a == "@out"                   ? tempPath ("bad-out.mid")
+		                                                : a);
 	{
 		std::ofstream corrupt (tempPath ("corrupt.mid"), std::ios::binary);
 		corrupt << "MThd\0\0\0\6\0\0\0\1\1\364MTrk\0\0\0\40garbage";
 		// One tick per quarter note, and a note-off 0x0FFFFFFF ticks after its note-on.
-		const char longFile[] = "MThd\0\0\0\6\0\0\0\1\0\1MTrk\0\0\0\17\0\x90\x3c\x64\xff\xff\xff\x7f\x80\x3c\0\0\xff\x2f\0";
+		const char longFile[] =
+		    "MThd\0\0\0\6\0\0\0\1\0\1MTrk\0\0\0\17\0\x90\x3c\x64\xff\xff\xff\x7f\x80\x3c\0\0\xff\x2f\0";
 		std::ofstream (tempPath ("long.mid"), std::ios::binary).write (longFile, sizeof longFile - 1);
 	}
 	std::remove (tempPath ("bad-out.mid").c_str ());
@@ -436,24 +459,41 @@ INSTANTIATE_TEST_SUITE_P (
         BadRun {"UnknownTitle", {LUMBRA_EXAMPLE_MIDI, "@out", "Swing=3"}, "unknown parameter title 'Swing'", 1},
         BadRun {"BadValue", {LUMBRA_EXAMPLE_MIDI, "@out", "Step=two"}, "'two' is not a value of parameter 'Step'", 1},
         // The plug-in would limit or round these; the user would get another value than asked for.
-        BadRun {"IntervalAboveItsRange", {LUMBRA_EXAMPLE_MIDI, "@out", "Interval=300"},
-                "'300' is outside the range of parameter 'Interval' (0 to 100 ms in steps of 1)", 1},
-        BadRun {"StepBelowItsRange", {LUMBRA_EXAMPLE_MIDI, "@out", "Step=0"},
-                "'0' is outside the range of parameter 'Step' (1 to 5 in steps of 1)", 1},
-        BadRun {"TargetAboveItsRange", {LUMBRA_EXAMPLE_MIDI, "@out", "Target CC=128"},
-                "'128' is outside the range of parameter 'Target CC' (0 to 127 in steps of 1)", 1},
+        BadRun {"IntervalAboveItsRange",
+                {LUMBRA_EXAMPLE_MIDI, "@out", "Interval=300"},
+                "'300' is outside the range of parameter 'Interval' (0 to 100 ms in steps of 1)",
+                1},
+        BadRun {"StepBelowItsRange",
+                {LUMBRA_EXAMPLE_MIDI, "@out", "Step=0"},
+                "'0' is outside the range of parameter 'Step' (1 to 5 in steps of 1)",
+                1},
+        BadRun {"TargetAboveItsRange",
+                {LUMBRA_EXAMPLE_MIDI, "@out", "Target CC=128"},
+                "'128' is outside the range of parameter 'Target CC' (0 to 127 in steps of 1)",
+                1},
         BadRun {"TargetBelowItsRange", {LUMBRA_EXAMPLE_MIDI, "@out", "Target CC=-1"}, "'-1' is outside the range", 1},
-        BadRun {"IntervalOffItsGrid", {LUMBRA_EXAMPLE_MIDI, "@out", "Interval=2.5"},
-                "'2.5' is off the grid of parameter 'Interval' (0 to 100 ms in steps of 1)", 1},
-        BadRun {"StepOffItsGrid", {LUMBRA_EXAMPLE_MIDI, "@out", "Step=1.5"}, "'1.5' is off the grid of parameter 'Step'", 1},
+        BadRun {"IntervalOffItsGrid",
+                {LUMBRA_EXAMPLE_MIDI, "@out", "Interval=2.5"},
+                "'2.5' is off the grid of parameter 'Interval' (0 to 100 ms in steps of 1)",
+                1},
+        BadRun {"StepOffItsGrid",
+                {LUMBRA_EXAMPLE_MIDI, "@out", "Step=1.5"},
+                "'1.5' is off the grid of parameter 'Step'",
+                1},
         // The first mistake is reported; what came before it is not written either.
-        BadRun {"GoodValueThenBadOne", {LUMBRA_EXAMPLE_MIDI, "@out", "Step=2", "Interval=101"},
-                "'101' is outside the range of parameter 'Interval'", 1},
-        BadRun {"BundleThatDoesNotLoad", {"--bundle", "/nonexistent/x.vst3", LUMBRA_EXAMPLE_MIDI, "@out"},
-                "cannot load plug-in bundle '/nonexistent/x.vst3'", 1},
+        BadRun {"GoodValueThenBadOne",
+                {LUMBRA_EXAMPLE_MIDI, "@out", "Step=2", "Interval=101"},
+                "'101' is outside the range of parameter 'Interval'",
+                1},
+        BadRun {"BundleThatDoesNotLoad",
+                {"--bundle", "/nonexistent/x.vst3", LUMBRA_EXAMPLE_MIDI, "@out"},
+                "cannot load plug-in bundle '/nonexistent/x.vst3'",
+                1},
         BadRun {"UnwritableOutput", {LUMBRA_EXAMPLE_MIDI, "/nonexistent/out.mid"}, "cannot write MIDI file", 1},
-        BadRun {"UnwritablePlot", {LUMBRA_EXAMPLE_MIDI, "@out", "--plot", "/nonexistent/plot.png"},
-                "cannot write the plot to '/nonexistent/plot.png'", 1},
+        BadRun {"UnwritablePlot",
+                {LUMBRA_EXAMPLE_MIDI, "@out", "--plot", "/nonexistent/plot.png"},
+                "cannot write the plot to '/nonexistent/plot.png'",
+                1},
         BadRun {"PlotWithoutFile", {LUMBRA_EXAMPLE_MIDI, "@out", "--plot"}, "--plot needs a PNG file name", 2},
         BadRun {"NoFiles", {}, "an input and an output MIDI file are needed", 2},
         BadRun {"UnknownOption", {"--loud", LUMBRA_EXAMPLE_MIDI, "@out"}, "unknown option --loud", 2},

@@ -29,8 +29,20 @@ std::vector<std::uint8_t> exampleBytes ()
 std::vector<std::uint8_t> fileWithTrack (std::vector<std::uint8_t> track, std::uint16_t division = 480,
                                          std::uint16_t tracks = 1)
 {
-	std::vector<std::uint8_t> out = {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, static_cast<std::uint8_t> (tracks),
-	                                 static_cast<std::uint8_t> (division >> 8), static_cast<std::uint8_t> (division)};
+	std::vector<std::uint8_t> out = {'M',
+	                                 'T',
+	                                 'h',
+	                                 'd',
+	                                 0,
+	                                 0,
+	                                 0,
+	                                 6,
+	                                 0,
+	                                 0,
+	                                 0,
+	                                 static_cast<std::uint8_t> (tracks),
+	                                 static_cast<std::uint8_t> (division >> 8),
+	                                 static_cast<std::uint8_t> (division)};
 	const std::uint8_t chunk[] = {'M', 'T', 'r', 'k', 0, 0, 0, static_cast<std::uint8_t> (track.size ())};
 	for (const std::uint8_t b : chunk)
 		out.push_back (b);
@@ -69,9 +81,8 @@ TEST (SmfReader, ReadsTheExampleWithItsTiming)
 TEST (SmfReader, RunningStatusAndTempoChanges)
 {
 	// 0: tempo 1 s per quarter; 0: note on 60; 480: (running) note on 62; 480: tempo 0.5 s; 960: end
-	const auto bytes = fileWithTrack ({0x00, 0xFF, 0x51, 0x03, 0x0F, 0x42, 0x40, 0x00, 0x90, 60, 100, 0x83, 0x60,
-	                                   62, 100, 0x00, 0xFF, 0x51, 0x03, 0x07, 0xA1, 0x20, 0x83, 0x60, 0xFF, 0x2F,
-	                                   0x00});
+	const auto bytes = fileWithTrack ({0x00, 0xFF, 0x51, 0x03, 0x0F, 0x42, 0x40, 0x00, 0x90, 60,   100,  0x83, 0x60, 62,
+	                                   100,  0x00, 0xFF, 0x51, 0x03, 0x07, 0xA1, 0x20, 0x83, 0x60, 0xFF, 0x2F, 0x00});
 	const SmfReadResult read = parseSmf (bytes);
 	ASSERT_TRUE (read.ok) << read.error;
 	const std::vector<SmfEvent> events = allEvents (read.file);
@@ -91,15 +102,16 @@ TEST (SmfReader, MergesTracksByTickThenTrack)
 {
 	std::vector<std::uint8_t> bytes = fileWithTrack (
 	    {0x00, 0xB0, 7, 1, 0x0A, 0xB0, 7, 2, 0x0A, 0xB0, 7, 3, 0x00, 0xFF, 0x2F, 0x00, 0x00, 0xB0, 7, 99}, 480, 2);
-	const std::uint8_t second[] = {'M', 'T', 'r', 'k', 0, 0, 0, 16, 0x05, 0x91, 60, 1, 0x05, 0x91, 61, 2,
-	                               0x0A, 0x91, 62, 3, 0x00, 0xFF, 0x2F, 0x00};
+	const std::uint8_t second[] = {'M',  'T',  'r', 'k', 0,    0,    0,  16, 0x05, 0x91, 60,   1,
+	                               0x05, 0x91, 61,  2,   0x0A, 0x91, 62, 3,  0x00, 0xFF, 0x2F, 0x00};
 	bytes.insert (bytes.end (), std::begin (second), std::end (second));
 	const SmfReadResult read = parseSmf (bytes);
 	ASSERT_TRUE (read.ok) << read.error;
 	std::vector<std::pair<std::uint64_t, int>> order;
 	for (const SmfEvent& e : allEvents (read.file))
 		order.emplace_back (e.tick, e.bytes[2] + 100 * e.track);
-	const std::vector<std::pair<std::uint64_t, int>> expected = {{0, 1}, {5, 101}, {10, 2}, {10, 102}, {20, 3}, {20, 103}};
+	const std::vector<std::pair<std::uint64_t, int>> expected = {{0, 1},    {5, 101}, {10, 2},
+	                                                             {10, 102}, {20, 3},  {20, 103}};
 	EXPECT_EQ (order, expected);
 	EXPECT_EQ (read.file.lastMessageTick, 20u);
 	EXPECT_EQ (read.file.endTick, 20u);
@@ -163,12 +175,9 @@ TEST (SmfWriter, WhatItWritesReadsBackTheSame)
 {
 	SmfTimeBase base;
 	base.ticksPerQuarter = 500;
-	const std::vector<SmfEvent> events = {{0, 0, {0xFF, 0x51, 0x07, 0xA1, 0x20}},
-	                                      {0, 0, {0xB0, 11, 0}},
-	                                      {10, 0, {0x90, 60, 100}},
-	                                      {200000, 0, {0xE0, 0, 0x50}},
-	                                      {200000, 0, {0xD3, 7}},
-	                                      {200001, 0, {0xF0, 1, 2, 0xF7}}};
+	const std::vector<SmfEvent> events = {
+	    {0, 0, {0xFF, 0x51, 0x07, 0xA1, 0x20}}, {0, 0, {0xB0, 11, 0}},  {10, 0, {0x90, 60, 100}},
+	    {200000, 0, {0xE0, 0, 0x50}},           {200000, 0, {0xD3, 7}}, {200001, 0, {0xF0, 1, 2, 0xF7}}};
 	SmfWriter writer;
 	for (const SmfEvent& e : events)
 		writer.add (e.tick, e.bytes.data (), e.bytes.size ());

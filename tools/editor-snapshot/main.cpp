@@ -42,7 +42,8 @@ void pressKey (zek::gui::IOffscreenEditor& editor, zek::gui::IOffscreenEditor::K
 class OpenEditor
 {
 public:
-	explicit OpenEditor (Vst::IEditController& controller) : view (owned (controller.createView (Vst::ViewType::kEditor)))
+	explicit OpenEditor (Vst::IEditController& controller)
+	: view (owned (controller.createView (Vst::ViewType::kEditor)))
 	{
 		const char* type = supportedWindowTypeOf ();
 		if (!type)

@@ -207,8 +207,8 @@ int main (int argc, char* argv[])
 	addButtonRow (*frame, 112, 0, focusTarget);
 	addButtonRow (*frame, 150, 1, focusTarget);
 	addHamburgers (*frame, 196);
-	addLabel (*frame, {12, 230, kWidth - 12, 260}, "Ch 1: smooth \xC2\xB7 Ch 2: immediate \xC2\xB7 Ch 3..16: pass-through",
-	          1, 1, 10);
+	addLabel (*frame, {12, 230, kWidth - 12, 260},
+	          "Ch 1: smooth \xC2\xB7 Ch 2: immediate \xC2\xB7 Ch 3..16: pass-through", 1, 1, 10);
 	addKnobs (*frame, 268);
 	addPickers (*frame, 268);
 	addSliders (*frame, 412);

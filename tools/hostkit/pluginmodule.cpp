@@ -16,7 +16,7 @@ namespace hostkit {
 
 namespace {
 
-using GetFactoryProc = Steinberg::IPluginFactory* (PLUGIN_API*) ();
+using GetFactoryProc = Steinberg::IPluginFactory*(PLUGIN_API*)();
 
 #if defined(_WIN32)
 using EntryProc = bool (PLUGIN_API*) ();
@@ -35,7 +35,9 @@ using ExitProc = bool (PLUGIN_API*) ();
 
 bool isDirectory (const std::string& path)
 {
-	struct stat info {};
+	struct stat info
+	{
+	};
 	return stat (path.c_str (), &info) == 0 && S_ISDIR (info.st_mode);
 }
 
@@ -105,7 +107,8 @@ bool PluginModule::classId (const char* category, Steinberg::TUID cid) const
 	for (Steinberg::int32 i = 0; i < pluginFactory->countClasses (); ++i)
 	{
 		Steinberg::PClassInfo info;
-		if (pluginFactory->getClassInfo (i, &info) == Steinberg::kResultOk && std::strcmp (info.category, category) == 0)
+		if (pluginFactory->getClassInfo (i, &info) == Steinberg::kResultOk &&
+		    std::strcmp (info.category, category) == 0)
 		{
 			std::memcpy (cid, info.cid, sizeof (Steinberg::TUID));
 			return true;

@@ -21,7 +21,8 @@ tresult PLUGIN_API PollRunLoop::registerEventHandler (Linux::IEventHandler* hand
 
 tresult PLUGIN_API PollRunLoop::unregisterEventHandler (Linux::IEventHandler* handler)
 {
-	auto it = std::find_if (handlers.begin (), handlers.end (), [&] (const Handler& h) { return h.handler == handler; });
+	auto it =
+	    std::find_if (handlers.begin (), handlers.end (), [&] (const Handler& h) { return h.handler == handler; });
 	if (it == handlers.end ())
 		return kInvalidArgument;
 	handlers.erase (it);

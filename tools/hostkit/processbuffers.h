@@ -108,7 +108,9 @@ private:
 };
 
 /** Event builders, for hosts and tests. */
-Steinberg::Vst::Event noteOn (Steinberg::int32 offset, Steinberg::int16 channel, Steinberg::int16 pitch, float velocity);
-Steinberg::Vst::Event noteOff (Steinberg::int32 offset, Steinberg::int16 channel, Steinberg::int16 pitch, float velocity);
+Steinberg::Vst::Event noteOn (Steinberg::int32 offset, Steinberg::int16 channel, Steinberg::int16 pitch,
+                              float velocity);
+Steinberg::Vst::Event noteOff (Steinberg::int32 offset, Steinberg::int16 channel, Steinberg::int16 pitch,
+                               float velocity);
 
 } // namespace hostkit

@@ -52,10 +52,7 @@ public:
 		if (const xcb_window_t c = child (); c != XCB_NONE)
 			window.expose (c);
 	}
-	std::size_t registrations () const override
-	{
-		return runLoop.eventHandlerCount () + runLoop.timerCount ();
-	}
+	std::size_t registrations () const override { return runLoop.eventHandlerCount () + runLoop.timerCount (); }
 
 	std::size_t windowWakeUps () const override { return runLoop.eventHandlerCalls (); }
 

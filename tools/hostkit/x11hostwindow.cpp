@@ -29,8 +29,8 @@ X11HostWindow::X11HostWindow (uint16_t width, uint16_t height)
 	// No window manager runs on the test server: override-redirect keeps it that way for a real one too.
 	const uint32_t values[] = {screen->black_pixel, 1};
 	xcb_create_window (connection, XCB_COPY_FROM_PARENT, window, root, 0, 0, width, height, 0,
-	                   XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual,
-	                   XCB_CW_BACK_PIXEL | XCB_CW_OVERRIDE_REDIRECT, values);
+	                   XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, XCB_CW_BACK_PIXEL | XCB_CW_OVERRIDE_REDIRECT,
+	                   values);
 	xcb_map_window (connection, window);
 	sync ();
 }
@@ -77,11 +77,11 @@ Capture X11HostWindow::capture (xcb_window_t w) const
 	const auto [width, height] = size (w);
 	if (width == 0 || height == 0)
 		return out;
-	auto image = reply (xcb_get_image_reply (
-	    connection,
-	    xcb_get_image (connection, XCB_IMAGE_FORMAT_Z_PIXMAP, w, 0, 0, static_cast<uint16_t> (width),
-	                   static_cast<uint16_t> (height), ~0u),
-	    nullptr));
+	auto image =
+	    reply (xcb_get_image_reply (connection,
+	                                xcb_get_image (connection, XCB_IMAGE_FORMAT_Z_PIXMAP, w, 0, 0,
+	                                               static_cast<uint16_t> (width), static_cast<uint16_t> (height), ~0u),
+	                                nullptr));
 	if (!image || xcb_get_image_data_length (image.get ()) < width * height * 4)
 		return out;
 	const auto* data = reinterpret_cast<const uint32_t*> (xcb_get_image_data (image.get ()));
@@ -93,10 +93,11 @@ Capture X11HostWindow::capture (xcb_window_t w) const
 
 uint32_t X11HostWindow::pixel (xcb_window_t w, int x, int y) const
 {
-	auto image = reply (xcb_get_image_reply (
-	    connection,
-	    xcb_get_image (connection, XCB_IMAGE_FORMAT_Z_PIXMAP, w, static_cast<int16_t> (x), static_cast<int16_t> (y), 1, 1, ~0u),
-	    nullptr));
+	auto image =
+	    reply (xcb_get_image_reply (connection,
+	                                xcb_get_image (connection, XCB_IMAGE_FORMAT_Z_PIXMAP, w, static_cast<int16_t> (x),
+	                                               static_cast<int16_t> (y), 1, 1, ~0u),
+	                                nullptr));
 	if (!image || xcb_get_image_data_length (image.get ()) < 4)
 		return 0;
 	return *reinterpret_cast<const uint32_t*> (xcb_get_image_data (image.get ())) & 0xffffff;
@@ -157,7 +158,7 @@ void X11HostWindow::tapKey (uint32_t keysym)
 {
 	xcb_key_symbols_t* symbols = xcb_key_symbols_alloc (connection);
 	std::unique_ptr<xcb_keycode_t, decltype (&std::free)> codes (xcb_key_symbols_get_keycode (symbols, keysym),
-	                                                              &std::free);
+	                                                             &std::free);
 	if (codes && *codes != XCB_NO_SYMBOL)
 	{
 		fake (XCB_KEY_PRESS, *codes);

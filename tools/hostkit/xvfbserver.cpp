@@ -31,8 +31,8 @@ XvfbServer::XvfbServer ()
 		const std::string fd = std::to_string (fds[1]);
 		// -noreset: by default the server restarts when its last client leaves and
 		// refuses connections meanwhile; a host that closes and reopens must not see that.
-		execlp ("Xvfb", "Xvfb", "-displayfd", fd.c_str (), "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-noreset",
-		        static_cast<char*> (nullptr));
+		execlp ("Xvfb", "Xvfb", "-displayfd", fd.c_str (), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+		        "-noreset", static_cast<char*> (nullptr));
 		_exit (127);
 	}
 	close (fds[1]);

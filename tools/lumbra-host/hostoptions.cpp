@@ -105,7 +105,8 @@ std::string parseOptions (const std::vector<std::string>& args, HostOptions& opt
 	if (options.help)
 		return {};
 	if (files.size () != 2)
-		return files.size () < 2 ? "an input and an output MIDI file are needed" : "unexpected argument '" + files[2] + "'";
+		return files.size () < 2 ? "an input and an output MIDI file are needed"
+		                         : "unexpected argument '" + files[2] + "'";
 	options.input = files[0];
 	options.output = files[1];
 	return {};

@@ -97,8 +97,8 @@ RunResult runMidiFile (PluginHost& host, const SmfFile& file, double sampleRate,
 		std::size_t points = 0;
 		for (; input.before (end); input.advance ())
 		{
-			const HostInput sent =
-			    routeMidi (input.current ().bytes, static_cast<int32> (input.currentSample () - start), host.midiMapping ());
+			const HostInput sent = routeMidi (input.current ().bytes,
+			                                  static_cast<int32> (input.currentSample () - start), host.midiMapping ());
 			switch (sent.route)
 			{
 				case HostInput::Route::Event:

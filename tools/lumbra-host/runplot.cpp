@@ -37,8 +37,8 @@ struct PlotFrame
 /** A step of 1, 2 or 5 times a power of ten (or whole minutes) that gives a readable number of ticks. */
 Axis timeAxis (double seconds)
 {
-	static const double kSteps[] = {0.001, 0.002, 0.005, 0.01, 0.02, 0.05, 0.1, 0.2, 0.5, 1, 2, 5, 10, 20, 30,
-	                                60,    120,   300,   600,  1200, 1800, 3600};
+	static const double kSteps[] = {0.001, 0.002, 0.005, 0.01, 0.02, 0.05, 0.1, 0.2, 0.5,  1,    2,
+	                                5,     10,    20,    30,   60,   120,  300, 600, 1200, 1800, 3600};
 	const double wanted = std::max (seconds, 0.001);
 	double step = kSteps[std::size (kSteps) - 1];
 	for (double s : kSteps)
@@ -53,16 +53,12 @@ Axis timeAxis (double seconds)
 class Painter
 {
 public:
-	Painter (PixelBuffer& buffer, FontRegistry& fonts, const PlotFrame& frame)
-	: context (buffer, fonts), frame (frame)
+	Painter (PixelBuffer& buffer, FontRegistry& fonts, const PlotFrame& frame) : context (buffer, fonts), frame (frame)
 	{
 		context.setDrawMode (kAntiAliasing | kNonIntegralMode);
 	}
 
-	double x (double seconds) const
-	{
-		return frame.area.left + seconds / frame.seconds * frame.area.getWidth ();
-	}
+	double x (double seconds) const { return frame.area.left + seconds / frame.seconds * frame.area.getWidth (); }
 	double y (double value) const { return frame.area.bottom - value / kMaxValue * frame.area.getHeight (); }
 
 	void fill (const CRect& r, const CColor& colour)
@@ -128,7 +124,10 @@ private:
 		context.setFont (makeOwned<CFontDesc> (kFontFamily, size, bold ? kBoldFace : kNormalFace));
 	}
 
-	static SharedPointer<CGraphicsPath> owned (CGraphicsPath* path) { return SharedPointer<CGraphicsPath> (path, false); }
+	static SharedPointer<CGraphicsPath> owned (CGraphicsPath* path)
+	{
+		return SharedPointer<CGraphicsPath> (path, false);
+	}
 
 	SoftwareDrawContext context;
 	const PlotFrame& frame;
@@ -193,8 +192,12 @@ void drawLegend (Painter& p, const PlotFrame& frame, int target)
 			p.line ({at + 5 * k + 5, y + 5 - 3 * k}, {at + 5 * k + 5, y + 2 - 3 * k}, plotcolours::kOutput, 2);
 		}
 	});
-	entry (cc + " in, channel 2 (sent at once)", [&] (double at, double y) { p.mark ({at + 10, y}, plotcolours::kImmediate); });
-	entry ("note on", [&] (double at, double y) { p.line ({at + 10, y - 7}, {at + 10, y + 7}, plotcolours::kNoteOn, 2); });
+	entry (cc + " in, channel 2 (sent at once)", [&] (double at, double y) {
+		p.mark ({at + 10, y}, plotcolours::kImmediate);
+	});
+	entry ("note on", [&] (double at, double y) {
+		p.line ({at + 10, y - 7}, {at + 10, y + 7}, plotcolours::kNoteOn, 2);
+	});
 }
 
 } // namespace

@@ -47,9 +47,9 @@ void printSpread (std::ostream& out, const TargetValues& target, double sampleRa
 		return;
 	}
 	const auto [lowest, highest] = std::minmax_element (values.begin (), values.end ());
-	out << values.size () << (values.size () == 1 ? " value, " : " values, ") << int (*lowest) << ".."
-	    << int (*highest) << ", from " << seconds (samples.front (), sampleRate) << " to "
-	    << seconds (samples.back (), sampleRate) << "\n";
+	out << values.size () << (values.size () == 1 ? " value, " : " values, ") << int (*lowest) << ".." << int (*highest)
+	    << ", from " << seconds (samples.front (), sampleRate) << " to " << seconds (samples.back (), sampleRate)
+	    << "\n";
 	if (values.size () > 1)
 	{
 		std::vector<std::int64_t> gaps (samples.size () - 1);

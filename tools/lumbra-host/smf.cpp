@@ -18,7 +18,9 @@ constexpr double kDefaultSecondsPerQuarter = 0.5; // 120 bpm
 class Reader
 {
 public:
-	Reader (const std::uint8_t* data, std::size_t size, std::size_t start = 0) : data (data), size (size), pos (start) {}
+	Reader (const std::uint8_t* data, std::size_t size, std::size_t start = 0) : data (data), size (size), pos (start)
+	{
+	}
 
 	bool atEnd () const { return pos >= size; }
 	std::size_t position () const { return pos; }
@@ -394,8 +396,8 @@ TempoMap::TempoMap (const SmfFile& file) : ticksPerQuarter (file.timeBase.ticksP
 	{
 		if (!e.isMeta (kMetaTempo) || e.bytes.size () != 5)
 			continue;
-		const std::uint32_t micros = static_cast<std::uint32_t> (e.bytes[2]) << 16 |
-		                             static_cast<std::uint32_t> (e.bytes[3]) << 8 | e.bytes[4];
+		const std::uint32_t micros =
+		    static_cast<std::uint32_t> (e.bytes[2]) << 16 | static_cast<std::uint32_t> (e.bytes[3]) << 8 | e.bytes[4];
 		if (micros == 0)
 			continue;
 		const Segment& last = segments.back ();
@@ -472,7 +474,8 @@ bool SmfWriter::save (const std::string& path, const SmfTimeBase& timeBase, std:
 	const std::uint32_t division =
 	    timeBase.ticksPerQuarter != 0
 	        ? timeBase.ticksPerQuarter
-	        : static_cast<std::uint32_t> ((static_cast<std::uint8_t> (-timeBase.smpteFps) << 8) | timeBase.ticksPerFrame);
+	        : static_cast<std::uint32_t> ((static_cast<std::uint8_t> (-timeBase.smpteFps) << 8) |
+	                                      timeBase.ticksPerFrame);
 	appendBigEndian (head, division, 2);
 	head.insert (head.end (), {'M', 'T', 'r', 'k'});
 	appendBigEndian (head, static_cast<std::uint32_t> (track.size () + end.size ()), 4);

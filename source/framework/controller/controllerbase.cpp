@@ -90,9 +90,8 @@ tresult ControllerBase::registerDescriptors (const ParamDescriptor* table, std::
 
 		if (record.kind == ParamKind::CcNumber && !midiThruEnabled ())
 		{
-			const tresult result = addCatchParameter (record.ccCatchSlot,
-			                                          static_cast<std::uint16_t> (record.defaultValue),
-			                                          record.id, record.title);
+			const tresult result = addCatchParameter (
+			    record.ccCatchSlot, static_cast<std::uint16_t> (record.defaultValue), record.id, record.title);
 			if (result != kResultOk)
 				return result;
 			continue;

@@ -44,8 +44,8 @@ public:
 	/** [UI thread] Thru mode: a hidden parameter for every controller on every channel. */
 	virtual bool midiThruEnabled () const;
 	/** [UI thread] The body of getMidiControllerAssignment. */
-	virtual tresult mapMidiController (Steinberg::int32 busIndex, Steinberg::int16 channel,
-	                                   Steinberg::int16 controller, ParamID& id);
+	virtual tresult mapMidiController (Steinberg::int32 busIndex, Steinberg::int16 channel, Steinberg::int16 controller,
+	                                   ParamID& id);
 
 	// IPluginBase, IConnectionPoint [UI thread]
 	tresult PLUGIN_API initialize (Steinberg::FUnknown* context) SMTG_OVERRIDE;
@@ -57,8 +57,7 @@ public:
 	tresult PLUGIN_API setState (Steinberg::IBStream* stream) SMTG_OVERRIDE;
 	tresult PLUGIN_API getState (Steinberg::IBStream* stream) SMTG_OVERRIDE;
 	tresult PLUGIN_API setParamNormalized (ParamID id, ParamValue value) SMTG_OVERRIDE;
-	tresult PLUGIN_API getParameterInfo (Steinberg::int32 index,
-	                                     Steinberg::Vst::ParameterInfo& info) SMTG_OVERRIDE;
+	tresult PLUGIN_API getParameterInfo (Steinberg::int32 index, Steinberg::Vst::ParameterInfo& info) SMTG_OVERRIDE;
 	tresult PLUGIN_API getParamStringByValue (ParamID id, ParamValue value,
 	                                          Steinberg::Vst::String128 string) SMTG_OVERRIDE;
 	tresult PLUGIN_API getParamValueByString (ParamID id, Steinberg::Vst::TChar* string,
@@ -69,16 +68,14 @@ public:
 
 	// IMidiMapping [UI thread]
 	tresult PLUGIN_API getMidiControllerAssignment (Steinberg::int32 busIndex, Steinberg::int16 channel,
-	                                                Steinberg::Vst::CtrlNumber controller,
-	                                                ParamID& id) SMTG_OVERRIDE;
+	                                                Steinberg::Vst::CtrlNumber controller, ParamID& id) SMTG_OVERRIDE;
 
 	/** [UI thread] Registers descriptor records as parameters, stopping at the first bad or refused one. */
 	tresult registerDescriptors (const ParamDescriptor* table, std::size_t count);
 
 	// Catch slots: hidden parameters for the controllers a product picks [UI thread].
 	/** Binds a free slot to a new product parameter that selects its controller (0..127). */
-	tresult addCatchParameter (std::size_t slot, std::uint16_t controller, ParamID id,
-	                           const char16_t* title);
+	tresult addCatchParameter (std::size_t slot, std::uint16_t controller, ParamID id, const char16_t* title);
 	/** Binds a free slot to a fixed controller (0..129). */
 	tresult addCatchSlot (std::size_t slot, std::uint16_t controller);
 	/** The slot's controller; -1 for a free slot or one out of range. */

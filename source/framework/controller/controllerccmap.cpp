@@ -49,9 +49,8 @@ bool ControllerBase::sendCcMap ()
 			return false;
 		message->setMessageID (kCcMapMessageId);
 		IAttributeList* attributes = message->getAttributes ();
-		if (!attributes ||
-		    attributes->setBinary (kCcMapRowsAttribute, bytes, static_cast<uint32> (count * kCcMapRowBytes)) !=
-		        kResultOk)
+		if (!attributes || attributes->setBinary (kCcMapRowsAttribute, bytes,
+		                                          static_cast<uint32> (count * kCcMapRowBytes)) != kResultOk)
 			return false;
 		return sendMessage (message) == kResultOk;
 	}

@@ -129,8 +129,8 @@ tresult ControllerBase::mapMidiController (int32 busIndex, int16 channel, int16 
 	return kResultOk;
 }
 
-tresult PLUGIN_API ControllerBase::getMidiControllerAssignment (int32 busIndex, int16 channel,
-                                                                CtrlNumber controller, ParamID& id)
+tresult PLUGIN_API ControllerBase::getMidiControllerAssignment (int32 busIndex, int16 channel, CtrlNumber controller,
+                                                                ParamID& id)
 {
 	return guardResult ([&] () -> tresult {
 		ParamID mapped = 0;

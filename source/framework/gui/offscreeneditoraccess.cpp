@@ -22,9 +22,9 @@ using Steinberg::tresult;
 
 namespace {
 
-constexpr VirtualKey kVirtualKeys[] = {VirtualKey::Return, VirtualKey::Enter,  VirtualKey::Escape, VirtualKey::Space,
-                                       VirtualKey::Tab,    VirtualKey::Left,   VirtualKey::Right,  VirtualKey::Up,
-                                       VirtualKey::Down,   VirtualKey::Home,   VirtualKey::End,    VirtualKey::PageUp,
+constexpr VirtualKey kVirtualKeys[] = {VirtualKey::Return,  VirtualKey::Enter, VirtualKey::Escape, VirtualKey::Space,
+                                       VirtualKey::Tab,     VirtualKey::Left,  VirtualKey::Right,  VirtualKey::Up,
+                                       VirtualKey::Down,    VirtualKey::Home,  VirtualKey::End,    VirtualKey::PageUp,
                                        VirtualKey::PageDown};
 static_assert (std::size (kVirtualKeys) == IOffscreenEditor::kKeyPageDown + 1, "one toolkit key per key");
 
@@ -56,9 +56,7 @@ tresult PLUGIN_API OffscreenEditorAccess::render ()
 	OffscreenFrame* w = window ();
 	if (!w)
 		return kResultFalse;
-	return guardResult ([&] () -> tresult {
-		return w->render () ? kResultTrue : kResultFalse;
-	});
+	return guardResult ([&] () -> tresult { return w->render () ? kResultTrue : kResultFalse; });
 }
 
 tresult PLUGIN_API OffscreenEditorAccess::renderAll ()
@@ -90,9 +88,8 @@ tresult PLUGIN_API OffscreenEditorAccess::writePng (const char* path)
 	OffscreenFrame* w = window ();
 	if (!w || !path)
 		return kResultFalse;
-	return guardResult ([&] () -> tresult {
-		return VSTGUI::writePng (w->getBuffer (), path) ? kResultTrue : kResultFalse;
-	});
+	return guardResult (
+	    [&] () -> tresult { return VSTGUI::writePng (w->getBuffer (), path) ? kResultTrue : kResultFalse; });
 }
 
 tresult PLUGIN_API OffscreenEditorAccess::mouseEvent (Steinberg::int32 kind, double x, double y)

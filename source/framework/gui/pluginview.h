@@ -160,7 +160,8 @@ public:
 
 	tresult PLUGIN_API queryInterface (const Steinberg::TUID iid, void** obj) override
 	{
-		QUERY_INTERFACE (iid, obj, Steinberg::IPlugViewContentScaleSupport::iid, Steinberg::IPlugViewContentScaleSupport)
+		QUERY_INTERFACE (iid, obj, Steinberg::IPlugViewContentScaleSupport::iid,
+		                 Steinberg::IPlugViewContentScaleSupport)
 		if (offscreenAccess.hasFrame () && Steinberg::FUnknownPrivate::iidEqual (iid, IOffscreenEditor::iid))
 		{
 			offscreenAccess.addRef ();
@@ -328,8 +329,9 @@ private:
 		menu->setFont (uiFont (13));
 		populateScaleMenu (*menu, uiScale, contentScale);
 		const VSTGUI::CRect& button = menuButton->getViewSize ();
-		menu->popup (frame, {button.left, button.bottom + kMenuGap},
-		             [this] (VSTGUI::COptionMenu* closed) { chooseScale (scaleOfMenuEntry (closed->getLastResult ())); });
+		menu->popup (frame, {button.left, button.bottom + kMenuGap}, [this] (VSTGUI::COptionMenu* closed) {
+			chooseScale (scaleOfMenuEntry (closed->getLastResult ()));
+		});
 	}
 
 	void chooseScale (double chosen)

@@ -291,8 +291,7 @@ void VectorControlBase::drawTitleStrip (CDrawContext& context, const CFontDesc* 
 	if (!showTitle)
 		return;
 	const CRect& r = getViewSize ();
-	drawText (context, title, CRect (r.left, r.top, r.right, r.top + kStripHeight), kCenterText, font,
-	          kDimTextColour);
+	drawText (context, title, CRect (r.left, r.top, r.right, r.top + kStripHeight), kCenterText, font, kDimTextColour);
 }
 
 void VectorControlBase::drawValueStrip (CDrawContext& context, const CFontDesc* font) const
@@ -300,8 +299,8 @@ void VectorControlBase::drawValueStrip (CDrawContext& context, const CFontDesc* 
 	if (!showValue)
 		return;
 	const CRect& r = getViewSize ();
-	drawText (context, getValueText (), CRect (r.left, r.bottom - kStripHeight, r.right, r.bottom), kCenterText,
-	          font, kTextColour);
+	drawText (context, getValueText (), CRect (r.left, r.bottom - kStripHeight, r.right, r.bottom), kCenterText, font,
+	          kTextColour);
 }
 
 void VectorControlBase::drawStrips (CDrawContext& context) const

@@ -89,8 +89,7 @@ void VectorHSlider::onMouseDownEvent (MouseDownEvent& event)
 	const Track t = track ();
 	const double thumb = t.thumbX (getValue ());
 	const CPoint& where = event.mousePosition;
-	const bool grabbed =
-	    std::fabs (where.x - thumb) <= kGrabZoneX && std::fabs (where.y - t.centreY) <= kGrabZoneY;
+	const bool grabbed = std::fabs (where.x - thumb) <= kGrabZoneX && std::fabs (where.y - t.centreY) <= kGrabZoneY;
 	grabOffset = grabbed ? where.x - thumb : 0.0;
 	beginDrag ();
 	setValueFromX (where.x);

@@ -139,13 +139,13 @@ struct DataLimits
 	std::uint16_t data2;
 };
 inline constexpr DataLimits kDataLimits[kLastMidiEventType + 1] = {
-	{kMaxMidiValue, kMaxMidiValue}, // note off
-	{kMaxMidiValue, kMaxMidiValue}, // note on
-	{kMaxMidiValue, kMaxMidiValue}, // poly pressure
-	{kMaxMidiValue, kMaxMidiValue}, // control change
-	{kMaxMidiValue, 0},             // program change
-	{kMaxMidiValue, 0},             // channel pressure
-	{kMaxPitchBendValue, 0},        // pitch bend
+    {kMaxMidiValue, kMaxMidiValue}, // note off
+    {kMaxMidiValue, kMaxMidiValue}, // note on
+    {kMaxMidiValue, kMaxMidiValue}, // poly pressure
+    {kMaxMidiValue, kMaxMidiValue}, // control change
+    {kMaxMidiValue, 0},             // program change
+    {kMaxMidiValue, 0},             // channel pressure
+    {kMaxPitchBendValue, 0},        // pitch bend
 };
 
 } // namespace pipelinelimits

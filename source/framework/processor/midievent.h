@@ -31,10 +31,10 @@ enum : std::uint8_t
 struct MidiEvent
 {
 	std::int32_t sampleOffset;
-	std::uint8_t channel;  ///< 0..15
+	std::uint8_t channel; ///< 0..15
 	MidiEventType type;
-	std::uint16_t data1;   ///< key, controller, program, pressure or 14-bit bend
-	std::uint16_t data2;   ///< velocity, poly pressure or controller value; else 0
+	std::uint16_t data1;    ///< key, controller, program, pressure or 14-bit bend
+	std::uint16_t data2;    ///< velocity, poly pressure or controller value; else 0
 	std::uint16_t sequence; ///< place in which it was added to its list this block
 	std::uint8_t origin;
 };

@@ -13,9 +13,8 @@ void OutputEventList::sendTo (Steinberg::Vst::IEventList& host) noexcept
 	for (std::size_t i = 0; i < count; ++i)
 		order[i] = static_cast<std::uint16_t> (i);
 	// Positions lie inside the block, so they are never negative.
-	stableSortByKey (order, orderScratch, count, sortScratch, [this] (std::uint16_t index) {
-		return static_cast<std::uint64_t> (events[index].sampleOffset);
-	});
+	stableSortByKey (order, orderScratch, count, sortScratch,
+	                 [this] (std::uint16_t index) { return static_cast<std::uint64_t> (events[index].sampleOffset); });
 	for (std::size_t i = 0; i < count; ++i)
 		host.addEvent (events[order[i]]);
 }

@@ -21,8 +21,7 @@ struct SortScratch
 };
 
 template <typename T, typename KeyOf, std::size_t Capacity>
-void stableSortByKey (T* items, T* itemScratch, std::size_t count, SortScratch<Capacity>& scratch,
-                      KeyOf keyOf) noexcept
+void stableSortByKey (T* items, T* itemScratch, std::size_t count, SortScratch<Capacity>& scratch, KeyOf keyOf) noexcept
 {
 	if (count < 2)
 		return;

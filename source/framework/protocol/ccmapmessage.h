@@ -17,8 +17,8 @@ inline constexpr std::size_t kCcMapRowBytes = 8;
 struct CcMapRow
 {
 	std::uint32_t paramId;
-	std::uint8_t channel;    ///< 0..15
-	std::uint8_t reserved;   ///< 0
+	std::uint8_t channel;     ///< 0..15
+	std::uint8_t reserved;    ///< 0
 	std::uint16_t controller; ///< 0..129 (128 channel pressure, 129 pitch bend)
 };
 static_assert (sizeof (CcMapRow) == kCcMapRowBytes, "CC-map rows are 8 bytes on the wire");

@@ -15,8 +15,7 @@ namespace {
 bool writeAll (IBStream& stream, const unsigned char* bytes, int32 size) noexcept
 {
 	int32 written = 0;
-	return stream.write (const_cast<unsigned char*> (bytes), size, &written) == kResultOk &&
-	       written == size;
+	return stream.write (const_cast<unsigned char*> (bytes), size, &written) == kResultOk && written == size;
 }
 
 } // namespace
@@ -52,8 +51,7 @@ StateReadResult readProcessorState (IBStream& stream, StateEntry* entries, std::
 	{
 		unsigned char id[4];
 		unsigned char value[8];
-		if (readFully (stream, id, sizeof id) != sizeof id ||
-		    readFully (stream, value, sizeof value) != sizeof value)
+		if (readFully (stream, id, sizeof id) != sizeof id || readFully (stream, value, sizeof value) != sizeof value)
 			return StateReadResult {};
 		if (result.kept < capacity)
 			entries[result.kept++] = {loadU32 (id), loadDouble (value)};

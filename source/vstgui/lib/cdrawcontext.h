@@ -83,7 +83,10 @@ public:
 	class Transform
 	{
 	public:
-		Transform (CDrawContext& context, const CGraphicsTransform& t) : context (context) { context.pushTransform (t); }
+		Transform (CDrawContext& context, const CGraphicsTransform& t) : context (context)
+		{
+			context.pushTransform (t);
+		}
 		~Transform () { context.popTransform (); }
 		Transform (const Transform&) = delete;
 		Transform& operator= (const Transform&) = delete;

@@ -27,14 +27,14 @@ public:
 			kCloseSubpath
 		};
 		Type type;
-		CPoint point;         // begin, line, curve end
-		CPoint control1;      // curve
-		CPoint control2;      // curve
-		CRect rect;           // arc, ellipse, rect, round rect
+		CPoint point;          // begin, line, curve end
+		CPoint control1;       // curve
+		CPoint control2;       // curve
+		CRect rect;            // arc, ellipse, rect, round rect
 		double startAngle {0}; // arc, degrees clockwise from 3 o'clock
 		double endAngle {0};
 		bool clockwise {true};
-		CCoord radius {0};     // round rect
+		CCoord radius {0}; // round rect
 	};
 	using ElementList = std::vector<Element>;
 

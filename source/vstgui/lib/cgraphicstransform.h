@@ -20,7 +20,7 @@ struct CGraphicsTransform
 	/** Applies `this` after `t`. */
 	CGraphicsTransform operator* (const CGraphicsTransform& t) const
 	{
-		return {m11 * t.m11 + m12 * t.m21, m11 * t.m12 + m12 * t.m22, m21 * t.m11 + m22 * t.m21,
+		return {m11 * t.m11 + m12 * t.m21, m11 * t.m12 + m12 * t.m22,    m21 * t.m11 + m22 * t.m21,
 		        m21 * t.m12 + m22 * t.m22, m11 * t.dx + m12 * t.dy + dx, m21 * t.dx + m22 * t.dy + dy};
 	}
 	CGraphicsTransform& translate (double x, double y)
@@ -35,10 +35,7 @@ struct CGraphicsTransform
 		return *this;
 	}
 
-	CPoint transform (const CPoint& p) const
-	{
-		return {m11 * p.x + m12 * p.y + dx, m21 * p.x + m22 * p.y + dy};
-	}
+	CPoint transform (const CPoint& p) const { return {m11 * p.x + m12 * p.y + dx, m21 * p.x + m22 * p.y + dy}; }
 	/** The bounding box of the transformed rectangle. */
 	CRect transform (const CRect& r) const
 	{

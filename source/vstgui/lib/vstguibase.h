@@ -99,7 +99,7 @@ public:
 	}
 
 	T* get () const noexcept { return ptr; }
-	T* operator-> () const noexcept { return ptr; }
+	T* operator->() const noexcept { return ptr; }
 	T& operator* () const noexcept { return *ptr; }
 	operator T* () const noexcept { return ptr; }
 	explicit operator bool () const noexcept { return ptr != nullptr; }

@@ -44,7 +44,8 @@ public:
 		if (result != Steinberg::kResultOk)
 			return result;
 		for (const FixedSlot& slot : fixed)
-			if (const Steinberg::tresult added = addCatchSlot (slot.slot, slot.controller); added != Steinberg::kResultOk)
+			if (const Steinberg::tresult added = addCatchSlot (slot.slot, slot.controller);
+			    added != Steinberg::kResultOk)
 				return added;
 		return Steinberg::kResultOk;
 	}

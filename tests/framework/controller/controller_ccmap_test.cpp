@@ -149,9 +149,7 @@ TEST_F (CatchFixture, EndlessChangesDuringRestartStopAfterFourPasses)
 {
 	start ();
 	int next = 0;
-	handler.duringRestart = [&] {
-		controller->setParamNormalized (kSlotSelectorId, (20 + next++ % 50) / 127.0);
-	};
+	handler.duringRestart = [&] { controller->setParamNormalized (kSlotSelectorId, (20 + next++ % 50) / 127.0); };
 	ASSERT_EQ (controller->setParamNormalized (kSlotSelectorId, 0.5), kResultOk);
 	EXPECT_EQ (log, "mrmrmrmr");
 	EXPECT_EQ (handler.restarts.size (), 4u);
@@ -182,7 +180,8 @@ TEST_F (CatchFixture, WithoutHostContextTheRestartStillFollows)
 TEST_F (CatchFixture, RestoredComponentStateRetargetsTheSlot)
 {
 	start ();
-	testsupport::TestStream stream (testsupport::processorState (2, {{kSlotSelectorId, 20.0 / 127.0}, {kPlainParamId, 0.25}}));
+	testsupport::TestStream stream (
+	    testsupport::processorState (2, {{kSlotSelectorId, 20.0 / 127.0}, {kPlainParamId, 0.25}}));
 	ASSERT_EQ (controller->setComponentState (&stream), kResultOk);
 	EXPECT_EQ (controller->catchSlotController (2), 20);
 	EXPECT_EQ (log, "mr");

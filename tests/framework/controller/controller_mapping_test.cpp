@@ -43,20 +43,16 @@ TEST_P (ThruMapping, AnswersWithTheThruParameter)
 	expectMapping (*controller, GetParam ());
 }
 
-INSTANTIATE_TEST_SUITE_P (Table, ThruMapping,
-                          ::testing::Values (MappingCase {0, 0, 7, kResultOk, 0x20070},
-                                             MappingCase {0, 0, 0, kResultOk, 0x20000},
-                                             MappingCase {0, 0, 11, kResultOk, 0x200B0},
-                                             MappingCase {0, 1, 11, kResultOk, 0x200B1},
-                                             MappingCase {0, 15, 129, kResultOk, 0x2081F},
-                                             MappingCase {0, 2, 128, kResultOk, 0x20802},
-                                             MappingCase {0, 0, 130, kResultFalse, kUntouched},
-                                             MappingCase {0, 0, 0x7FFF, kResultFalse, kUntouched},
-                                             MappingCase {0, 0, -1, kResultFalse, kUntouched},
-                                             MappingCase {1, 0, 7, kResultFalse, kUntouched},
-                                             MappingCase {-1, 0, 7, kResultFalse, kUntouched},
-                                             MappingCase {0, 16, 7, kResultFalse, kUntouched},
-                                             MappingCase {0, -1, 7, kResultFalse, kUntouched}));
+INSTANTIATE_TEST_SUITE_P (
+    Table, ThruMapping,
+    ::testing::Values (
+        MappingCase {0, 0, 7, kResultOk, 0x20070}, MappingCase {0, 0, 0, kResultOk, 0x20000},
+        MappingCase {0, 0, 11, kResultOk, 0x200B0}, MappingCase {0, 1, 11, kResultOk, 0x200B1},
+        MappingCase {0, 15, 129, kResultOk, 0x2081F}, MappingCase {0, 2, 128, kResultOk, 0x20802},
+        MappingCase {0, 0, 130, kResultFalse, kUntouched}, MappingCase {0, 0, 0x7FFF, kResultFalse, kUntouched},
+        MappingCase {0, 0, -1, kResultFalse, kUntouched}, MappingCase {1, 0, 7, kResultFalse, kUntouched},
+        MappingCase {-1, 0, 7, kResultFalse, kUntouched}, MappingCase {0, 16, 7, kResultFalse, kUntouched},
+        MappingCase {0, -1, 7, kResultFalse, kUntouched}));
 
 // Every mapped ID is a parameter the controller has registered.
 TEST (ThruMapping, EveryAnswerNamesARegisteredHiddenParameter)
@@ -99,20 +95,28 @@ INSTANTIATE_TEST_SUITE_P (
     Table, CatchMapping,
     ::testing::Values (
         // The selector parameter binds slot 2 to its default controller, 74.
-        CatchMappingCase {"CatchOnly", false, {},
-                          {{0, 2, 74, kResultOk, 0x10022}, {0, 3, 74, kResultOk, 0x10023},
-                           {0, 3, 75, kResultFalse, kUntouched}, {0, 0, 129, kResultFalse, kUntouched},
-                           {1, 3, 74, kResultFalse, kUntouched}, {0, 16, 74, kResultFalse, kUntouched}}},
-        CatchMappingCase {"FixedPitchBendSlot", false, {{5, 129}},
-                          {{0, 0, 129, kResultOk, 0x10050}, {0, 15, 129, kResultOk, 0x1005F},
-                           {0, 0, 128, kResultFalse, kUntouched}}},
+        CatchMappingCase {"CatchOnly",
+                          false,
+                          {},
+                          {{0, 2, 74, kResultOk, 0x10022},
+                           {0, 3, 74, kResultOk, 0x10023},
+                           {0, 3, 75, kResultFalse, kUntouched},
+                           {0, 0, 129, kResultFalse, kUntouched},
+                           {1, 3, 74, kResultFalse, kUntouched},
+                           {0, 16, 74, kResultFalse, kUntouched}}},
+        CatchMappingCase {
+            "FixedPitchBendSlot",
+            false,
+            {{5, 129}},
+            {{0, 0, 129, kResultOk, 0x10050}, {0, 15, 129, kResultOk, 0x1005F}, {0, 0, 128, kResultFalse, kUntouched}}},
         // In thru mode the selector is an ordinary parameter; a fixed slot still catches.
-        CatchMappingCase {"CatchBeforeThru", true, {{3, 74}},
-                          {{0, 3, 74, kResultOk, 0x10033}, {0, 3, 75, kResultOk, 0x204B3},
-                           {0, 0, 130, kResultFalse, kUntouched}}},
+        CatchMappingCase {
+            "CatchBeforeThru",
+            true,
+            {{3, 74}},
+            {{0, 3, 74, kResultOk, 0x10033}, {0, 3, 75, kResultOk, 0x204B3}, {0, 0, 130, kResultFalse, kUntouched}}},
         // Slot 0 and slot 2 both hold 74: the lower slot answers.
-        CatchMappingCase {"LowerSlotWins", false, {{0, 74}, {6, 74}},
-                          {{0, 1, 74, kResultOk, 0x10001}}}),
+        CatchMappingCase {"LowerSlotWins", false, {{0, 74}, {6, 74}}, {{0, 1, 74, kResultOk, 0x10001}}}),
     [] (const ::testing::TestParamInfo<CatchMappingCase>& info) { return std::string (info.param.name); });
 
 TEST (CatchMapping, SlotParametersHaveHiddenAttributes)
@@ -130,10 +134,10 @@ TEST (CatchMapping, SlotParametersHaveHiddenAttributes)
 		int32 flags;
 		int32 stepCount;
 	};
-	for (const Expected& e : {Expected {0x10020, "CC Catch s2 ch1", 0.0, 0x12, 0},
-	                          Expected {0x1002F, "CC Catch s2 ch16", 0.0, 0x12, 0},
-	                          Expected {0x10050, "CC Catch s5 ch1", 0.5, 0x12, 0},
-	                          Expected {kSlotSelectorId, "Catch CC", 74.0 / 127.0, ParameterInfo::kCanAutomate, 127}})
+	for (const Expected& e :
+	     {Expected {0x10020, "CC Catch s2 ch1", 0.0, 0x12, 0}, Expected {0x1002F, "CC Catch s2 ch16", 0.0, 0x12, 0},
+	      Expected {0x10050, "CC Catch s5 ch1", 0.5, 0x12, 0},
+	      Expected {kSlotSelectorId, "Catch CC", 74.0 / 127.0, ParameterInfo::kCanAutomate, 127}})
 	{
 		ParameterInfo info {};
 		ASSERT_EQ (controller->getParameterInfoByTag (e.id, info), kResultTrue) << e.title;
@@ -161,7 +165,7 @@ TEST (CatchSlots, RefuseBadSlotsControllersAndSlotsInUse)
 	EXPECT_EQ (controller->catchSlotController (0), -1);
 	EXPECT_EQ (controller->catchSlotController (8), -1);
 
-	EXPECT_FALSE (controller->setCatchSlotController (0, 5)); // free
+	EXPECT_FALSE (controller->setCatchSlotController (0, 5));  // free
 	EXPECT_FALSE (controller->setCatchSlotController (2, 74)); // unchanged
 	EXPECT_FALSE (controller->setCatchSlotController (2, 130));
 	EXPECT_FALSE (controller->setCatchSlotController (9, 5));

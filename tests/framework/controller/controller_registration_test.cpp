@@ -77,16 +77,16 @@ TEST_P (DescriptorTables, StopAtTheFirstBadRecordKeepingThoseBefore)
 
 INSTANTIATE_TEST_SUITE_P (
     Table, DescriptorTables,
-    ::testing::Values (
-        TableCase {"Valid", {stepped (1), toggle (2, 1.0)}, kResultOk, {1, 2}},
-        TableCase {"ToggleDefaultHalf", {stepped (1), toggle (2, 0.5), stepped (3)}, kInvalidArgument, {1}},
-        TableCase {"EmptyTitle", {stepped (1), stepped (2, u"", 0)}, kInvalidArgument, {1}},
-        TableCase {"TitleOf128", {stepped (1, kLongTitle.c_str (), 128)}, kInvalidArgument, {}},
-        TableCase {"TitleOf127", {stepped (1, kLongTitle.c_str () + 1, 127)}, kResultOk, {1}},
-        TableCase {"HiddenThruId", {stepped (1), stepped (0x20005)}, kInvalidArgument, {1}},
-        TableCase {"HiddenCatchId", {stepped (0x10000)}, kInvalidArgument, {}},
-        TableCase {"RepeatedId", {stepped (1), stepped (1)}, kInvalidArgument, {1}},
-        TableCase {"IdAboveInt32", {stepped (0x90000000u)}, kResultOk, {0x90000000u}}),
+    ::testing::Values (TableCase {"Valid", {stepped (1), toggle (2, 1.0)}, kResultOk, {1, 2}},
+                       TableCase {
+                           "ToggleDefaultHalf", {stepped (1), toggle (2, 0.5), stepped (3)}, kInvalidArgument, {1}},
+                       TableCase {"EmptyTitle", {stepped (1), stepped (2, u"", 0)}, kInvalidArgument, {1}},
+                       TableCase {"TitleOf128", {stepped (1, kLongTitle.c_str (), 128)}, kInvalidArgument, {}},
+                       TableCase {"TitleOf127", {stepped (1, kLongTitle.c_str () + 1, 127)}, kResultOk, {1}},
+                       TableCase {"HiddenThruId", {stepped (1), stepped (0x20005)}, kInvalidArgument, {1}},
+                       TableCase {"HiddenCatchId", {stepped (0x10000)}, kInvalidArgument, {}},
+                       TableCase {"RepeatedId", {stepped (1), stepped (1)}, kInvalidArgument, {1}},
+                       TableCase {"IdAboveInt32", {stepped (0x90000000u)}, kResultOk, {0x90000000u}}),
     [] (const ::testing::TestParamInfo<TableCase>& info) { return std::string (info.param.name); });
 
 TEST (DescriptorTables, NullTableSucceedsOnlyWhenEmpty)

@@ -14,8 +14,8 @@
 using namespace Steinberg;
 using namespace Steinberg::Vst;
 using namespace controllertest;
-using zektest::TestController;
 using testsupport::TestStream;
+using zektest::TestController;
 
 namespace {
 
@@ -261,14 +261,13 @@ INSTANTIATE_TEST_SUITE_P (
         ComponentCase {"OneByteAtATime", kGood, 1, kResultOk, {0.5, 0.2, 0.75}},
         ComponentCase {"OddPieces", kGood, 7, kResultOk, {0.5, 0.2, 0.75}},
         ComponentCase {"OtherVersion", processorState ({{101, 0.2}}, 7), 0, kResultOk, {11.0 / 127.0, 0.2, 0.0}},
-        ComponentCase {"UnknownIdSkipped", processorState ({{555, 0.9}, {101, 0.2}}), 0, kResultOk,
-                       {11.0 / 127.0, 0.2, 0.0}},
-        ComponentCase {"LaterRecordWins", processorState ({{101, 0.2}, {101, 0.4}}), 0, kResultOk,
-                       {11.0 / 127.0, 0.4, 0.0}},
+        ComponentCase {
+            "UnknownIdSkipped", processorState ({{555, 0.9}, {101, 0.2}}), 0, kResultOk, {11.0 / 127.0, 0.2, 0.0}},
+        ComponentCase {
+            "LaterRecordWins", processorState ({{101, 0.2}, {101, 0.4}}), 0, kResultOk, {11.0 / 127.0, 0.4, 0.0}},
         // The processor skips these values; the controller must not show others.
         ComponentCase {"OutOfRangeAndNaNSkipped",
-                       processorState ({{100, 1.0000001}, {101, -0.5}, {102, std::nan ("")}}), 0, kResultOk,
-                       kDefaults},
+                       processorState ({{100, 1.0000001}, {101, -0.5}, {102, std::nan ("")}}), 0, kResultOk, kDefaults},
         ComponentCase {"NoRecords", processorState ({}), 0, kResultOk, kDefaults},
         ComponentCase {"CountBeyondRecords", processorState ({{100, 0.5}, {101, 0.2}}, 1, 3), 0, kResultFalse,
                        kDefaults},

@@ -10,8 +10,8 @@
 namespace zek {
 std::ostream& operator<< (std::ostream& os, const CcMapRow& row)
 {
-	return os << "{" << std::hex << row.paramId << std::dec << " ch " << int (row.channel) << " cc "
-	          << row.controller << "}";
+	return os << "{" << std::hex << row.paramId << std::dec << " ch " << int (row.channel) << " cc " << row.controller
+	          << "}";
 }
 } // namespace zek
 

@@ -17,8 +17,7 @@
 namespace zek {
 inline bool operator== (const CcMapRow& a, const CcMapRow& b)
 {
-	return a.paramId == b.paramId && a.channel == b.channel && a.reserved == b.reserved &&
-	       a.controller == b.controller;
+	return a.paramId == b.paramId && a.channel == b.channel && a.reserved == b.reserved && a.controller == b.controller;
 }
 std::ostream& operator<< (std::ostream& os, const CcMapRow& row);
 } // namespace zek
@@ -65,7 +64,10 @@ public:
 	std::string* log = nullptr;
 
 	Steinberg::tresult PLUGIN_API connect (Steinberg::Vst::IConnectionPoint*) override { return Steinberg::kResultOk; }
-	Steinberg::tresult PLUGIN_API disconnect (Steinberg::Vst::IConnectionPoint*) override { return Steinberg::kResultOk; }
+	Steinberg::tresult PLUGIN_API disconnect (Steinberg::Vst::IConnectionPoint*) override
+	{
+		return Steinberg::kResultOk;
+	}
 	Steinberg::tresult PLUGIN_API notify (Steinberg::Vst::IMessage* message) override;
 
 	Steinberg::tresult PLUGIN_API queryInterface (const Steinberg::TUID iid, void** obj) override;

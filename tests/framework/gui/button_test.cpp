@@ -90,9 +90,8 @@ INSTANTIATE_TEST_SUITE_P (
     ::testing::Values (
         Scenario {"HoverAndLeave", {{"move", 30, 30, 2}, {"move", 100, 80, 1}}, 0},
         Scenario {"DragOffAndRelease", {{"down", 30, 30, 3}, {"move", 100, 80, 1}, {"up", 100, 80, 1}}, 0},
-        Scenario {"DragOffAndBackOn",
-                  {{"down", 30, 30, 3}, {"move", 100, 80, 1}, {"move", 59, 39, 3}, {"up", 59, 39, 2}},
-                  1},
+        Scenario {
+            "DragOffAndBackOn", {{"down", 30, 30, 3}, {"move", 100, 80, 1}, {"move", 59, 39, 3}, {"up", 59, 39, 2}}, 1},
         Scenario {"RightEdgeIsOutside", {{"down", 30, 30, 3}, {"move", 60, 30, 1}, {"up", 60, 30, 1}}, 0},
         Scenario {"Cancel", {{"down", 30, 30, 3}, {"cancel", 30, 30, 1}, {"up", 30, 30, 1}}, 0}),
     [] (const auto& info) { return std::string (info.param.name); });
@@ -170,10 +169,12 @@ TEST_F (Button, ForcedStateChangesOnlyTheLook)
 TEST (ButtonSetters, AlwaysRedraw)
 {
 	VectorActionButton button (CRect (0, 0, 10, 10), nullptr, 0);
-	const std::vector<std::function<void ()>> setters {
-	    [&] { button.setCaption (""); }, [&] { button.setStyle (0); },
-	    [&] { button.setPrimaryColour ({79, 209, 139, 255}); }, [&] { button.setForcedState (0); },
-	    [&] { button.setFocusHighlight (false); }};
+	const std::vector<std::function<void ()>> setters {[&] { button.setCaption (""); }, [&] { button.setStyle (0); },
+	                                                   [&] {
+		                                                   button.setPrimaryColour ({79, 209, 139, 255});
+	                                                   },
+	                                                   [&] { button.setForcedState (0); },
+	                                                   [&] { button.setFocusHighlight (false); }};
 	for (const auto& set : setters)
 	{
 		button.setDirty (false);
@@ -234,8 +235,7 @@ TEST_P (ButtonLook, FaceAndOutlineFollowTheState)
 	EXPECT_EQ (font.number, 13);
 	EXPECT_EQ (font.fontStyle, look.style == 1 ? kBoldFace : kNormalFace);
 	EXPECT_EQ (font.text, uiFontFamily ());
-	EXPECT_EQ (context.named ("setFontColor").at (0).colour,
-	           look.style == 1 ? CColor (15, 26, 20, 255) : kTextColour);
+	EXPECT_EQ (context.named ("setFontColor").at (0).colour, look.style == 1 ? CColor (15, 26, 20, 255) : kTextColour);
 	EXPECT_FALSE (button.isDirty ());
 }
 

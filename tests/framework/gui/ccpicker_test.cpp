@@ -22,7 +22,7 @@ TEST (ControllerNames, NamedNumbersHaveTheirNameEveryOtherIsCcAndTheNumber)
 {
 	const std::pair<unsigned, std::string> cases[] = {
 	    {0, "Bank Sel (MSB)"}, {11, "Expr (MSB)"}, {43, "Expr (LSB)"}, {64, "Sustain"}, {101, "RPN (MSB)"},
-	    {3, "CC 3"},           {20, "CC 20"},      {102, "CC 102"},     {127, "CC 127"}, {4294967295u, "CC 4294967295"},
+	    {3, "CC 3"},           {20, "CC 20"},      {102, "CC 102"},    {127, "CC 127"}, {4294967295u, "CC 4294967295"},
 	};
 	for (const auto& [number, name] : cases)
 		EXPECT_EQ (midiControllerName (number), name) << number;
@@ -61,9 +61,9 @@ TEST_P (PickerNumber, IsTheValueTimes127RoundedAndClamped)
 }
 
 INSTANTIATE_TEST_SUITE_P (Values, PickerNumber,
-                          ::testing::Values (NumberCase {0.f, 0}, NumberCase {11.f / 127.f, 11},
-                                             NumberCase {1.f, 127}, NumberCase {10.51f / 127.f, 11},
-                                             NumberCase {10.49f / 127.f, 10}, NumberCase {2.f, 127},
+                          ::testing::Values (NumberCase {0.f, 0}, NumberCase {11.f / 127.f, 11}, NumberCase {1.f, 127},
+                                             NumberCase {10.51f / 127.f, 11}, NumberCase {10.49f / 127.f, 10},
+                                             NumberCase {2.f, 127},
                                              NumberCase {std::numeric_limits<float>::quiet_NaN (), 0}));
 
 TEST (PickerNumbers, ChangeNotifiesARealChangeSetNeverNotifies)
@@ -134,15 +134,13 @@ TEST_P (PickerLines, NumberAndNameBelowTheDial)
 
 INSTANTIATE_TEST_SUITE_P (
     Numbers, PickerLines,
-    ::testing::Values (LinesCase {"Expression", 11, {}, "CC 11", "Expr (MSB)"},
-                       LinesCase {"Unnamed", 3, {}, "CC 3", nullptr},
-                       LinesCase {"ChannelMode", 121, {}, "CC 121", nullptr},
-                       LinesCase {"BankSelect", 0, {}, "CC 0", "Bank Sel (MSB)"},
-                       LinesCase {"Provider", 5, [] (int32_t n) { return "Knob " + std::to_string (n); }, "CC 5",
-                                  "Knob 5"},
-                       LinesCase {"ProviderRepeatingTheNumber", 5, [] (int32_t) { return std::string ("CC 5"); },
-                                  "CC 5", nullptr},
-                       LinesCase {"ProviderEmpty", 11, [] (int32_t) { return std::string (); }, "CC 11", nullptr}),
+    ::testing::Values (
+        LinesCase {"Expression", 11, {}, "CC 11", "Expr (MSB)"}, LinesCase {"Unnamed", 3, {}, "CC 3", nullptr},
+        LinesCase {"ChannelMode", 121, {}, "CC 121", nullptr},
+        LinesCase {"BankSelect", 0, {}, "CC 0", "Bank Sel (MSB)"},
+        LinesCase {"Provider", 5, [] (int32_t n) { return "Knob " + std::to_string (n); }, "CC 5", "Knob 5"},
+        LinesCase {"ProviderRepeatingTheNumber", 5, [] (int32_t) { return std::string ("CC 5"); }, "CC 5", nullptr},
+        LinesCase {"ProviderEmpty", 11, [] (int32_t) { return std::string (); }, "CC 11", nullptr}),
     [] (const auto& info) { return std::string (info.param.name); });
 
 TEST (PickerDraw, OrangeDialInTheRectangleAboveTheTwoLines)
@@ -159,7 +157,7 @@ TEST (PickerDraw, OrangeDialInTheRectangleAboveTheTwoLines)
 		EXPECT_EQ (context.calls.at (0).op, "setDrawMode");
 		const auto shapes = drawnShapes (context);
 		EXPECT_EQ (kindsOf (shapes), (std::vector<std::string> {"fillEllipse", "polygon", "polygon", "line",
-		                                                         "fillEllipse", "text", "text", "text"}));
+		                                                        "fillEllipse", "text", "text", "text"}));
 		EXPECT_EQ (shapes[0].rect, CRect (25, 63, 91, 129)) << "radius 33 about (58, 96)";
 		EXPECT_EQ (shapes[2].colour, kPickerAccentColour);
 		EXPECT_EQ (shapes[3].colour, kPickerAccentColour);

@@ -40,7 +40,7 @@ TEST_P (ArcSegments, AboutOneSegmentPerTwoDegreesAndAtLeastTwo)
 INSTANTIATE_TEST_SUITE_P (Sweeps, ArcSegments,
                           ::testing::Values (ArcCase {-3 * kPi / 4, 3 * kPi / 4, 135}, // the dial's track
                                              ArcCase {3 * kPi / 4, -3 * kPi / 4, 135}, // reversed
-                                             ArcCase {0, 0, 2},                         // zero sweep
+                                             ArcCase {0, 0, 2},                        // zero sweep
                                              ArcCase {0, 0.01, 2}, ArcCase {0, 0.071, 3}));
 
 TEST (StrokeArc, RunsFromLowerLeftOverTheTopToLowerRightWithRoundCaps)
@@ -78,8 +78,8 @@ TEST (StrokeRoundLine, DrawsWithRoundCapsThenRestoresTheSolidStyle)
 	std::vector<std::string> ops;
 	for (const auto& c : context.calls)
 		ops.push_back (c.op);
-	EXPECT_EQ (ops, (std::vector<std::string> {"setFrameColor", "setLineWidth", "setLineStyle", "drawLine",
-	                                           "setLineStyle"}));
+	EXPECT_EQ (
+	    ops, (std::vector<std::string> {"setFrameColor", "setLineWidth", "setLineStyle", "drawLine", "setLineStyle"}));
 	EXPECT_EQ (context.calls[2].lineStyle.getLineCap (), CLineStyle::kLineCapRound);
 	EXPECT_EQ (context.calls[4].lineStyle, kLineSolid);
 	EXPECT_EQ (context.calls[3].points, (std::vector<CPoint> {{1, 2}, {3, 4}}));

@@ -144,8 +144,8 @@ TEST (KnobDraw, DialInTheContentRectThenTheStrips)
 	EXPECT_EQ (context.calls.at (0).op, "setDrawMode");
 	EXPECT_EQ (context.calls.at (0).mode, static_cast<int> (kAntiAliasing | kNonIntegralMode));
 	const auto shapes = drawnShapes (context);
-	EXPECT_EQ (kindsOf (shapes), (std::vector<std::string> {"fillEllipse", "polygon", "polygon", "line",
-	                                                         "fillEllipse", "text", "text"}));
+	EXPECT_EQ (kindsOf (shapes),
+	           (std::vector<std::string> {"fillEllipse", "polygon", "polygon", "line", "fillEllipse", "text", "text"}));
 	EXPECT_EQ (shapes[0].rect, square ({362, 96}, 33));
 	EXPECT_EQ (shapes[2].colour, kAccentColour) << "default value colour";
 	EXPECT_EQ (shapes[3].colour, kAccentColour) << "default pointer colour";
@@ -176,7 +176,7 @@ TEST (KnobDraw, ColoursRingAndEmptyStrips)
 	knob.draw (&context);
 	const auto shapes = drawnShapes (context);
 	EXPECT_EQ (kindsOf (shapes), (std::vector<std::string> {"strokeEllipse", "fillEllipse", "polygon", "polygon",
-	                                                         "line", "fillEllipse"}));
+	                                                        "line", "fillEllipse"}));
 	EXPECT_EQ (shapes[0].radius, 24 + 4) << "ring around a dial of radius 24 in 84 x 62";
 	EXPECT_EQ (shapes[3].colour, kValueColour);
 	EXPECT_EQ (shapes[4].colour, kPointerColour);
@@ -235,14 +235,12 @@ TEST_P (KnobDrag, TwoHundredPixelsFromThePressPoint)
 
 INSTANTIATE_TEST_SUITE_P (
     Drags, KnobDrag,
-    ::testing::Values (DragCase {"PressAloneChangesNothing", 0, 0.25f, {}},
-                       DragCase {"HundredUpIsHalfTheRange", 0, 0.25f, {{-100, 0.75f, true}}},
-                       DragCase {"FarUpClampsAndBackRestores",
-                                 0,
-                                 0.25f,
-                                 {{-400, 1.f, true}, {-450, 1.f, false}, {0, 0.25f, true}}},
-                       DragCase {"DownDecreases", 0, 0.25f, {{20, 0.15f, true}, {100, 0.f, true}}},
-                       DragCase {"SteppedSnaps", 4, 0.f, {{-24, 0.f, false}, {-26, 0.25f, true}}}),
+    ::testing::Values (
+        DragCase {"PressAloneChangesNothing", 0, 0.25f, {}},
+        DragCase {"HundredUpIsHalfTheRange", 0, 0.25f, {{-100, 0.75f, true}}},
+        DragCase {"FarUpClampsAndBackRestores", 0, 0.25f, {{-400, 1.f, true}, {-450, 1.f, false}, {0, 0.25f, true}}},
+        DragCase {"DownDecreases", 0, 0.25f, {{20, 0.15f, true}, {100, 0.f, true}}},
+        DragCase {"SteppedSnaps", 4, 0.f, {{-24, 0.f, false}, {-26, 0.25f, true}}}),
     [] (const auto& info) { return std::string (info.param.name); });
 
 TEST_F (KnobDrag, DoubleClickStartsAnOrdinaryDrag)

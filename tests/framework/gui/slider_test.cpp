@@ -225,7 +225,10 @@ INSTANTIATE_TEST_SUITE_P (
         PressCase {"FiftyLeftJumpsAtOnce", 0.5f, {160, 96, 0.2f}, {}, kOneChange},
         PressCase {"AboveTheZoneIsNoGrab", 0.5f, {210, 76, 0.5f}, {{226.4, 76, 0.6f}}, kOneChange},
         PressCase {"TitleStripJumps", 0.5f, {128, 40, 0.f}, {{292, 40, 1.f}}, kTwoChanges},
-        PressCase {"BeyondTheEndsClamps", 0.5f, {120, 150, 0.f}, {{400, 150, 1.f}, {-50, 150, 0.f}},
+        PressCase {"BeyondTheEndsClamps",
+                   0.5f,
+                   {120, 150, 0.f},
+                   {{400, 150, 1.f}, {-50, 150, 0.f}},
                    {"beginEdit", "valueChanged", "valueChanged", "valueChanged", "endEdit"}},
         PressCase {"GrabOffsetFromTheLeftEnd", 0.f, {120, 96, 0.f}, {{136.4, 96, 0.1f}}, kOneChange}),
     [] (const auto& info) { return std::string (info.param.name); });

@@ -93,8 +93,9 @@ class ResourceFolder : public ::testing::Test
 protected:
 	void SetUp () override
 	{
-		root = fs::temp_directory_path () / ("lumbra-resources-" + std::to_string (::testing::UnitTest::GetInstance ()->random_seed ()) +
-		                                     ::testing::UnitTest::GetInstance ()->current_test_info ()->name ());
+		root = fs::temp_directory_path () /
+		       ("lumbra-resources-" + std::to_string (::testing::UnitTest::GetInstance ()->random_seed ()) +
+		        ::testing::UnitTest::GetInstance ()->current_test_info ()->name ());
 		fs::create_directories (root / "Example.vst3" / "Contents" / "x86_64-linux");
 	}
 	void TearDown () override { fs::remove_all (root); }
@@ -102,7 +103,10 @@ protected:
 	{
 		return (root / "Example.vst3" / "Contents" / "x86_64-linux" / "Example.so").string ();
 	}
-	std::string moduleDirectory () const { return (root / "Example.vst3" / "Contents" / "x86_64-linux").string () + "/"; }
+	std::string moduleDirectory () const
+	{
+		return (root / "Example.vst3" / "Contents" / "x86_64-linux").string () + "/";
+	}
 
 	fs::path root;
 };

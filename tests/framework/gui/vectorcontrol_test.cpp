@@ -52,28 +52,27 @@ TEST_P (ValueText, FollowsStepsRangeAndUnits)
 	EXPECT_EQ (knob.getValueText (), c.text);
 }
 
-INSTANTIATE_TEST_SUITE_P (
-    Cases, ValueText,
-    ::testing::Values (
-        TextCase {"Percent", 100, true, 0, 100, nullptr, 0.37f, "37"},
-        TextCase {"PercentWithUnits", 100, true, 0, 100, "ms", 0.37f, "37 ms"},
-        TextCase {"OffGridSnapsFirst", 100, true, 0, 100, "ms", 0.035f, "4 ms"},
-        TextCase {"OneToFiveBottom", 4, true, 1, 5, "", 0.f, "1"},
-        TextCase {"OneToFiveMiddle", 4, true, 1, 5, "", 0.5f, "3"},
-        TextCase {"OneToFiveTop", 4, true, 1, 5, "", 1.f, "5"},
-        TextCase {"QuarterStepsTwoDecimals", 4, true, 0, 1, "", 0.25f, "0.25"},
-        TextCase {"QuarterStepsKeepTrailingZero", 4, true, 0, 1, "", 0.5f, "0.50"},
-        TextCase {"FifthStepsOneDecimal", 5, true, 0, 1, "", 0.4f, "0.4"},
-        TextCase {"ThirdStepsTwoDecimals", 3, true, 0, 1, "", 1.f / 3.f, "0.33"},
-        TextCase {"StepIndexWithoutRange", 7, false, 0, 0, "", 3.f / 7.f, "3"},
-        TextCase {"StepIndexTop", 7, false, 0, 0, "st", 1.f, "7 st"},
-        TextCase {"WholeStepsRoundTheShownValue", 1, true, -0.4, 0.6, "", 1.f, "1"},
-        TextCase {"NoNegativeZero", 1, true, -0.4, 0.6, "", 0.f, "0"},
-        TextCase {"ContinuousDefaultRange", 0, false, 0, 0, "", 0.5f, "0.50"},
-        TextCase {"ContinuousWideRange", 0, true, 0, 100, "ms", 0.5f, "50 ms"},
-        TextCase {"ContinuousNegativeWideRange", 0, true, 10, 0, "", 0.25f, "8"},
-        TextCase {"ContinuousNarrowRange", 0, true, 1, 5, "", 0.3f, "2.20"}),
-    [] (const auto& info) { return std::string (info.param.name); });
+INSTANTIATE_TEST_SUITE_P (Cases, ValueText,
+                          ::testing::Values (TextCase {"Percent", 100, true, 0, 100, nullptr, 0.37f, "37"},
+                                             TextCase {"PercentWithUnits", 100, true, 0, 100, "ms", 0.37f, "37 ms"},
+                                             TextCase {"OffGridSnapsFirst", 100, true, 0, 100, "ms", 0.035f, "4 ms"},
+                                             TextCase {"OneToFiveBottom", 4, true, 1, 5, "", 0.f, "1"},
+                                             TextCase {"OneToFiveMiddle", 4, true, 1, 5, "", 0.5f, "3"},
+                                             TextCase {"OneToFiveTop", 4, true, 1, 5, "", 1.f, "5"},
+                                             TextCase {"QuarterStepsTwoDecimals", 4, true, 0, 1, "", 0.25f, "0.25"},
+                                             TextCase {"QuarterStepsKeepTrailingZero", 4, true, 0, 1, "", 0.5f, "0.50"},
+                                             TextCase {"FifthStepsOneDecimal", 5, true, 0, 1, "", 0.4f, "0.4"},
+                                             TextCase {"ThirdStepsTwoDecimals", 3, true, 0, 1, "", 1.f / 3.f, "0.33"},
+                                             TextCase {"StepIndexWithoutRange", 7, false, 0, 0, "", 3.f / 7.f, "3"},
+                                             TextCase {"StepIndexTop", 7, false, 0, 0, "st", 1.f, "7 st"},
+                                             TextCase {"WholeStepsRoundTheShownValue", 1, true, -0.4, 0.6, "", 1.f,
+                                                       "1"},
+                                             TextCase {"NoNegativeZero", 1, true, -0.4, 0.6, "", 0.f, "0"},
+                                             TextCase {"ContinuousDefaultRange", 0, false, 0, 0, "", 0.5f, "0.50"},
+                                             TextCase {"ContinuousWideRange", 0, true, 0, 100, "ms", 0.5f, "50 ms"},
+                                             TextCase {"ContinuousNegativeWideRange", 0, true, 10, 0, "", 0.25f, "8"},
+                                             TextCase {"ContinuousNarrowRange", 0, true, 1, 5, "", 0.3f, "2.20"}),
+                          [] (const auto& info) { return std::string (info.param.name); });
 
 TEST (ValueTextFormatter, ReplacesTheNumberRulesAndTheUnits)
 {
@@ -135,7 +134,8 @@ INSTANTIATE_TEST_SUITE_P (Counts, StepGrid,
                           ::testing::Values (GridCase {0, 0.3f, 0, 0.3f}, GridCase {-3, 0.3f, 0, 0.3f},
                                              GridCase {4, 0.3f, 4, 0.25f}, GridCase {4, 0.125f, 4, 0.25f},
                                              GridCase {4, 0.12f, 4, 0.f}, GridCase {1, 0.49f, 1, 0.f},
-                                             GridCase {1, 0.5f, 1, 1.f}, GridCase {127, 11.f / 127.f, 127, 11.f / 127.f}));
+                                             GridCase {1, 0.5f, 1, 1.f},
+                                             GridCase {127, 11.f / 127.f, 127, 11.f / 127.f}));
 
 struct QuantizeCase
 {
@@ -162,9 +162,8 @@ TEST_P (Quantize, StepsClampAndRoundHalvesUpContinuousPassesThrough)
 
 INSTANTIATE_TEST_SUITE_P (Values, Quantize,
                           ::testing::Values (QuantizeCase {0, 1.7f, 1.7f, 1.f}, QuantizeCase {0, -0.2f, -0.2f, 0.f},
-                                             QuantizeCase {0, 0.333f, 0.333f, 0.333f},
-                                             QuantizeCase {4, 1.7f, 1.f, 1.f}, QuantizeCase {4, -0.2f, 0.f, 0.f},
-                                             QuantizeCase {4, 0.375f, 0.5f, 0.5f},
+                                             QuantizeCase {0, 0.333f, 0.333f, 0.333f}, QuantizeCase {4, 1.7f, 1.f, 1.f},
+                                             QuantizeCase {4, -0.2f, 0.f, 0.f}, QuantizeCase {4, 0.375f, 0.5f, 0.5f},
                                              QuantizeCase {4, 0.374f, 0.25f, 0.25f},
                                              QuantizeCase {100, 0.035f, 0.04f, 0.04f},
                                              QuantizeCase {4, kNaN, kNaN, 0.f}, QuantizeCase {0, kNaN, kNaN, 0.f}));
@@ -238,9 +237,9 @@ INSTANTIATE_TEST_SUITE_P (
 TEST (ControlFamily, CannotBeCopiedAndWantsTheFocus)
 {
 	const CRect r (0, 0, 84, 116);
-	const std::vector<std::shared_ptr<VectorControlBase>> controls {
-	    std::make_shared<VectorKnob> (r, nullptr, 0), std::make_shared<VectorHSlider> (r, nullptr, 0),
-	    std::make_shared<VectorCCPicker> (r, nullptr, 0)};
+	const std::vector<std::shared_ptr<VectorControlBase>> controls {std::make_shared<VectorKnob> (r, nullptr, 0),
+	                                                                std::make_shared<VectorHSlider> (r, nullptr, 0),
+	                                                                std::make_shared<VectorCCPicker> (r, nullptr, 0)};
 	for (const auto& c : controls)
 	{
 		EXPECT_EQ (c->newCopy (), nullptr);
@@ -416,8 +415,7 @@ TEST_P (SetValueAndNotify, NotifiesOnlyARealChange)
 
 INSTANTIATE_TEST_SUITE_P (
     Cases, SetValueAndNotify,
-    ::testing::Values (NotifyCase {"Change", 0, 0.5f, 0.7, 0.7f, true},
-                       NotifyCase {"Same", 0, 0.5f, 0.5, 0.5f, false},
+    ::testing::Values (NotifyCase {"Change", 0, 0.5f, 0.7, 0.7f, true}, NotifyCase {"Same", 0, 0.5f, 0.5, 0.5f, false},
                        NotifyCase {"ClampedAbove", 0, 0.5f, 3.0, 1.f, true},
                        NotifyCase {"ClampedBelowToSame", 0, 0.f, -3.0, 0.f, false},
                        NotifyCase {"SnapsToSameStep", 4, 0.25f, 0.3, 0.25f, false},

@@ -19,8 +19,11 @@ constexpr std::uint32_t catchId (std::uint32_t n)
 TEST (CcMapExchange, StagesTheFirstRowPerIdAndDropsInvalidRoutes)
 {
 	CcMapExchange maps;
-	const CcMapRow rows[] = {{catchId (10), 0, 0, 1},  {catchId (11), 16, 0, 1}, {catchId (10), 1, 0, 2},
-	                         {catchId (12), 2, 9, 200}, {catchId (13), 15, 0, 129}};
+	const CcMapRow rows[] = {{catchId (10), 0, 0, 1},
+	                         {catchId (11), 16, 0, 1},
+	                         {catchId (10), 1, 0, 2},
+	                         {catchId (12), 2, 9, 200},
+	                         {catchId (13), 15, 0, 129}};
 	ASSERT_TRUE (maps.stageCcMap (rows, 5));
 	maps.adoptCcMap ();
 	const CcMapTable& active = maps.activeMap ();

@@ -33,7 +33,8 @@ zek::CcMapRow rowOf (std::uint32_t k, std::size_t i)
 		case 0: return {paramId, static_cast<std::uint8_t> (k / (130 * 130)), 0, static_cast<std::uint16_t> (k % 130)};
 		case 1: return {paramId, static_cast<std::uint8_t> (k % 16), 0, static_cast<std::uint16_t> (k / 130 % 130)};
 		default:
-			return {paramId, static_cast<std::uint8_t> ((k + i) % 16), 0, static_cast<std::uint16_t> ((k * 7 + i) % 130)};
+			return {paramId, static_cast<std::uint8_t> ((k + i) % 16), 0,
+			        static_cast<std::uint16_t> ((k * 7 + i) % 130)};
 	}
 }
 

@@ -24,8 +24,14 @@ std::vector<unsigned char> rowBytes (std::size_t rows, std::size_t extra = 0)
 	for (std::uint32_t i = 0; i < rows; ++i)
 	{
 		const std::uint32_t id = 0x10000 + i;
-		const unsigned char row[8] = {static_cast<unsigned char> (id), static_cast<unsigned char> (id >> 8), 1, 0,
-		                              static_cast<unsigned char> (i % 16), 0, 7, 0};
+		const unsigned char row[8] = {static_cast<unsigned char> (id),
+		                              static_cast<unsigned char> (id >> 8),
+		                              1,
+		                              0,
+		                              static_cast<unsigned char> (i % 16),
+		                              0,
+		                              7,
+		                              0};
 		bytes.insert (bytes.end (), row, row + 8);
 	}
 	bytes.insert (bytes.end (), extra, 0xAB);
@@ -68,15 +74,15 @@ TEST_P (CcMapMessages, AreStagedOnlyWhenTheyCarryRows)
 
 INSTANTIATE_TEST_SUITE_P (
     Table, CcMapMessages,
-    ::testing::Values (
-        MessageCase {"TwoRows", "zek.cc.map", true, rowBytes (2), kResultOk, 2},
-        MessageCase {"TwentyBytes", "zek.cc.map", true, rowBytes (2, 4), kResultOk, 2},
-        MessageCase {"TwoThousandBytes", "zek.cc.map", true, rowBytes (250), kResultOk, 128},
-        MessageCase {"NoAttributeList", "zek.cc.map", false, std::nullopt, kResultFalse, 0},
-        MessageCase {"NoRowsAttribute", "zek.cc.map", true, std::nullopt, kResultFalse, 0},
-        MessageCase {"OtherMessageWithoutAttributes", "TextMessage", false, std::nullopt, kResultFalse, 0},
-        MessageCase {"OtherMessageWithRows", "zek.cc.mapx", true, rowBytes (2), kResultFalse, 0},
-        MessageCase {"NullId", nullptr, true, rowBytes (2), kResultFalse, 0}),
+    ::testing::Values (MessageCase {"TwoRows", "zek.cc.map", true, rowBytes (2), kResultOk, 2},
+                       MessageCase {"TwentyBytes", "zek.cc.map", true, rowBytes (2, 4), kResultOk, 2},
+                       MessageCase {"TwoThousandBytes", "zek.cc.map", true, rowBytes (250), kResultOk, 128},
+                       MessageCase {"NoAttributeList", "zek.cc.map", false, std::nullopt, kResultFalse, 0},
+                       MessageCase {"NoRowsAttribute", "zek.cc.map", true, std::nullopt, kResultFalse, 0},
+                       MessageCase {"OtherMessageWithoutAttributes", "TextMessage", false, std::nullopt, kResultFalse,
+                                    0},
+                       MessageCase {"OtherMessageWithRows", "zek.cc.mapx", true, rowBytes (2), kResultFalse, 0},
+                       MessageCase {"NullId", nullptr, true, rowBytes (2), kResultFalse, 0}),
     [] (const ::testing::TestParamInfo<MessageCase>& info) { return info.param.name; });
 
 TEST (CcMapMessages, NullMessageGoesToTheSdk)

@@ -24,7 +24,10 @@ public:
 	explicit RecordingDispatcher (const EventPipeline& pipeline) : pipeline (pipeline) {}
 
 	void paramChanged (std::uint32_t id, double v, std::int32_t at) noexcept override { note ("param", id, v, at); }
-	void resettingParamChanged (std::uint32_t id, double v, std::int32_t at) noexcept override { note ("reset", id, v, at); }
+	void resettingParamChanged (std::uint32_t id, double v, std::int32_t at) noexcept override
+	{
+		note ("reset", id, v, at);
+	}
 	void triggerFired (std::uint32_t id, std::int32_t at) noexcept override { note ("trigger", id, 0, at); }
 	void blockParamChanged (std::uint32_t id, double v) noexcept override { note ("block", id, v, -9); }
 
@@ -71,10 +74,9 @@ protected:
 	Pipeline ()
 	{
 		registry.acceptsParams = registry.acceptsResettingParams = registry.acceptsTriggers = true;
-		const ParamDescriptor table[] = {testParam (kSampleId, ParamDelivery::SampleAccurate),
-		                                 testParam (kBlockId, ParamDelivery::PerBlock),
-		                                 testParam (kTriggerId, ParamDelivery::Trigger),
-		                                 testParam (kResetId, ParamDelivery::Resetting)};
+		const ParamDescriptor table[] = {
+		    testParam (kSampleId, ParamDelivery::SampleAccurate), testParam (kBlockId, ParamDelivery::PerBlock),
+		    testParam (kTriggerId, ParamDelivery::Trigger), testParam (kResetId, ParamDelivery::Resetting)};
 		registry.registerDescriptors (table, 4);
 	}
 
@@ -123,11 +125,8 @@ TEST_F (Pipeline, AppliesChangesBeforeTheEventAtOrAfterTheirPosition)
 	change (kSampleId, 400, 0.75);
 	change (kTriggerId, 5, 0.9);
 	EXPECT_EQ (readAll (), (std::vector<std::string> {
-	                           "trigger 3=0@5 now 5",
-	                           "param 1=0.25@10 now 10",
-	                           "ev1 ch0 60/127@10",
-	                           "reset 4=0.5@200 now 200",
-	                           "ev1 ch0 61/127@300",
+	                           "trigger 3=0@5 now 5", "param 1=0.25@10 now 10", "ev1 ch0 60/127@10",
+	                           "reset 4=0.5@200 now 200", "ev1 ch0 61/127@300",
 	                           "param 1=0.75@400 now 400", // after the last event, before the block ends
 	                       }));
 }
@@ -185,10 +184,10 @@ TEST_F (Pipeline, SkipsWhatItCannotCarry)
 	Event data {};
 	data.type = Event::kDataEvent;
 	add (data);
-	add (hostkit::noteOn (0, 16, 60, 1.0f));  // channel 17
-	add (hostkit::noteOn (0, -1, 60, 1.0f));  // negative channel
-	change (0x10005, 0, 1.0);                  // catch ID with no map row
-	change (999, 0, 1.0);                      // not registered
+	add (hostkit::noteOn (0, 16, 60, 1.0f)); // channel 17
+	add (hostkit::noteOn (0, -1, 60, 1.0f)); // negative channel
+	change (0x10005, 0, 1.0);                // catch ID with no map row
+	change (999, 0, 1.0);                    // not registered
 	add (hostkit::noteOff (3, 15, 64, 0.5f));
 	EXPECT_EQ (readAll (), (std::vector<std::string> {"ev0 ch15 64/64@3"}));
 }

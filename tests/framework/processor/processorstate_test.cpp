@@ -10,9 +10,9 @@
 #include <limits>
 
 using namespace Steinberg;
-using zektest::TestProcessor;
 using testsupport::processorState;
 using testsupport::TestStream;
+using zektest::TestProcessor;
 
 namespace {
 

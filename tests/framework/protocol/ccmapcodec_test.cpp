@@ -13,8 +13,7 @@ using namespace zek;
 namespace zek {
 bool operator== (const CcMapRow& a, const CcMapRow& b)
 {
-	return a.paramId == b.paramId && a.channel == b.channel && a.reserved == b.reserved &&
-	       a.controller == b.controller;
+	return a.paramId == b.paramId && a.channel == b.channel && a.reserved == b.reserved && a.controller == b.controller;
 }
 std::ostream& operator<< (std::ostream& os, const CcMapRow& r)
 {
@@ -69,24 +68,22 @@ TEST_P (Payloads, GiveTheirWholeRowsUpToAFullMap)
 {
 	const PayloadCase& c = GetParam ();
 	CcMapRow rows[kMaxCcMapRows + 1] {};
-	const std::size_t n = decodeCcMapRows (c.present ? c.payload.data () : nullptr,
-	                                       c.present ? c.payload.size () : 40, rows, kMaxCcMapRows);
+	const std::size_t n = decodeCcMapRows (c.present ? c.payload.data () : nullptr, c.present ? c.payload.size () : 40,
+	                                       rows, kMaxCcMapRows);
 	ASSERT_EQ (n, c.rows);
 	for (std::size_t i = 0; i < n; ++i)
 		EXPECT_EQ (rows[i], kRow) << "row " << i;
 	EXPECT_EQ (rows[kMaxCcMapRows], CcMapRow {}) << "nothing beyond the capacity is written";
 }
 
-INSTANTIATE_TEST_SUITE_P (
-    Table, Payloads,
-    ::testing::Values (PayloadCase {"OneRow", kRowBytes, true, 1},
-                       PayloadCase {"Empty", {}, true, 0},
-                       PayloadCase {"NoData", {}, false, 0},
-                       PayloadCase {"LessThanARow", repeated (kRowBytes, 0, 7), true, 0},
-                       PayloadCase {"TwentyBytes", repeated (kRowBytes, 2, 4), true, 2},
-                       PayloadCase {"FullMap", repeated (kRowBytes, 128), true, 128},
-                       PayloadCase {"TwoThousandBytes", repeated (kRowBytes, 250), true, 128}),
-    [] (const ::testing::TestParamInfo<PayloadCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P (Table, Payloads,
+                          ::testing::Values (PayloadCase {"OneRow", kRowBytes, true, 1},
+                                             PayloadCase {"Empty", {}, true, 0}, PayloadCase {"NoData", {}, false, 0},
+                                             PayloadCase {"LessThanARow", repeated (kRowBytes, 0, 7), true, 0},
+                                             PayloadCase {"TwentyBytes", repeated (kRowBytes, 2, 4), true, 2},
+                                             PayloadCase {"FullMap", repeated (kRowBytes, 128), true, 128},
+                                             PayloadCase {"TwoThousandBytes", repeated (kRowBytes, 250), true, 128}),
+                          [] (const ::testing::TestParamInfo<PayloadCase>& info) { return info.param.name; });
 
 TEST (CcMapCodec, DecodingKeepsWhatWasSentEvenWhereARouteIsInvalid)
 {

@@ -30,15 +30,15 @@ TEST_P (ToMidiValue, TakesTheNearestValueInsideTheRange)
 	EXPECT_EQ (toMidiValue (c.normalized, c.top), c.value) << c.normalized << " of " << c.top;
 }
 
-INSTANTIATE_TEST_SUITE_P (
-    Values, ToMidiValue,
-    ::testing::Values (MidiValueCase {0.0, 127, 0}, MidiValueCase {0.5, 127, 64}, // 63.5 goes up
-                       MidiValueCase {63.49 / 127.0, 127, 63}, MidiValueCase {1.0, 127, 127},
-                       MidiValueCase {1.7, 127, 127}, MidiValueCase {-0.2, 127, 0},
-                       MidiValueCase {std::nan (""), 127, 0},
-                       MidiValueCase {std::numeric_limits<double>::infinity (), 127, 127},
-                       MidiValueCase {0.5, kMaxPitchBendValue, 8192}, MidiValueCase {1.0, kMaxPitchBendValue, 16383},
-                       MidiValueCase {1e300, kMaxPitchBendValue, 16383}));
+INSTANTIATE_TEST_SUITE_P (Values, ToMidiValue,
+                          ::testing::Values (MidiValueCase {0.0, 127, 0}, MidiValueCase {0.5, 127, 64}, // 63.5 goes up
+                                             MidiValueCase {63.49 / 127.0, 127, 63}, MidiValueCase {1.0, 127, 127},
+                                             MidiValueCase {1.7, 127, 127}, MidiValueCase {-0.2, 127, 0},
+                                             MidiValueCase {std::nan (""), 127, 0},
+                                             MidiValueCase {std::numeric_limits<double>::infinity (), 127, 127},
+                                             MidiValueCase {0.5, kMaxPitchBendValue, 8192},
+                                             MidiValueCase {1.0, kMaxPitchBendValue, 16383},
+                                             MidiValueCase {1e300, kMaxPitchBendValue, 16383}));
 
 TEST (MidiValue, EverySevenBitValueComesBackThroughItsNormalizedValue)
 {

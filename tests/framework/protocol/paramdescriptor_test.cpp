@@ -111,19 +111,74 @@ TEST_P (Validity, RefusesBrokenRecords)
 
 INSTANTIATE_TEST_SUITE_P (
     Records, Validity,
-    ::testing::Values (
-        ValidityCase {"toggle default 0.5", [] (ParamDescriptor& d) { d.kind = ParamKind::Toggle; d.defaultValue = 0.5; }, false},
-        ValidityCase {"toggle default 1", [] (ParamDescriptor& d) { d.kind = ParamKind::Toggle; d.defaultValue = 1; }, true},
-        ValidityCase {"continuous empty range", [] (ParamDescriptor& d) { d.kind = ParamKind::Continuous; d.minValue = d.maxValue = 3; }, false},
-        ValidityCase {"default above range", [] (ParamDescriptor& d) { d.defaultValue = 101; }, false},
-        ValidityCase {"stepped without amount", [] (ParamDescriptor& d) { d.stepSize = 0; }, false},
-        ValidityCase {"catch slot 8", [] (ParamDescriptor& d) { d = ccNumber; d.ccCatchSlot = 8; }, false},
-        ValidityCase {"catch slot 7", [] (ParamDescriptor& d) { d = ccNumber; d.ccCatchSlot = 7; }, true},
-        ValidityCase {"controller default 128", [] (ParamDescriptor& d) { d = ccNumber; d.defaultValue = 128; }, false},
-        ValidityCase {"unknown kind", [] (ParamDescriptor& d) { d.kind = static_cast<ParamKind> (9); }, false},
-        ValidityCase {"title of 127", [] (ParamDescriptor& d) { d.title = title127.c_str (); d.titleLength = 127; }, true},
-        ValidityCase {"title of 128", [] (ParamDescriptor& d) { d.title = title128.c_str (); d.titleLength = 128; }, false},
-        ValidityCase {"empty title", [] (ParamDescriptor& d) { d.titleLength = 0; }, false},
-        ValidityCase {"title without its zero", [] (ParamDescriptor& d) { d.title = unterminated; d.titleLength = 2; }, false},
-        ValidityCase {"units without their zero", [] (ParamDescriptor& d) { d.units = unterminated; d.unitsLength = 2; }, false},
-        ValidityCase {"no units text", [] (ParamDescriptor& d) { d.units = nullptr; d.unitsLength = 0; }, false}));
+    ::testing::Values (ValidityCase {"toggle default 0.5",
+                                     [] (ParamDescriptor& d) {
+	                                     d.kind = ParamKind::Toggle;
+	                                     d.defaultValue = 0.5;
+                                     },
+                                     false},
+                       ValidityCase {"toggle default 1",
+                                     [] (ParamDescriptor& d) {
+	                                     d.kind = ParamKind::Toggle;
+	                                     d.defaultValue = 1;
+                                     },
+                                     true},
+                       ValidityCase {"continuous empty range",
+                                     [] (ParamDescriptor& d) {
+	                                     d.kind = ParamKind::Continuous;
+	                                     d.minValue = d.maxValue = 3;
+                                     },
+                                     false},
+                       ValidityCase {"default above range", [] (ParamDescriptor& d) { d.defaultValue = 101; }, false},
+                       ValidityCase {"stepped without amount", [] (ParamDescriptor& d) { d.stepSize = 0; }, false},
+                       ValidityCase {"catch slot 8",
+                                     [] (ParamDescriptor& d) {
+	                                     d = ccNumber;
+	                                     d.ccCatchSlot = 8;
+                                     },
+                                     false},
+                       ValidityCase {"catch slot 7",
+                                     [] (ParamDescriptor& d) {
+	                                     d = ccNumber;
+	                                     d.ccCatchSlot = 7;
+                                     },
+                                     true},
+                       ValidityCase {"controller default 128",
+                                     [] (ParamDescriptor& d) {
+	                                     d = ccNumber;
+	                                     d.defaultValue = 128;
+                                     },
+                                     false},
+                       ValidityCase {"unknown kind", [] (ParamDescriptor& d) { d.kind = static_cast<ParamKind> (9); },
+                                     false},
+                       ValidityCase {"title of 127",
+                                     [] (ParamDescriptor& d) {
+	                                     d.title = title127.c_str ();
+	                                     d.titleLength = 127;
+                                     },
+                                     true},
+                       ValidityCase {"title of 128",
+                                     [] (ParamDescriptor& d) {
+	                                     d.title = title128.c_str ();
+	                                     d.titleLength = 128;
+                                     },
+                                     false},
+                       ValidityCase {"empty title", [] (ParamDescriptor& d) { d.titleLength = 0; }, false},
+                       ValidityCase {"title without its zero",
+                                     [] (ParamDescriptor& d) {
+	                                     d.title = unterminated;
+	                                     d.titleLength = 2;
+                                     },
+                                     false},
+                       ValidityCase {"units without their zero",
+                                     [] (ParamDescriptor& d) {
+	                                     d.units = unterminated;
+	                                     d.unitsLength = 2;
+                                     },
+                                     false},
+                       ValidityCase {"no units text",
+                                     [] (ParamDescriptor& d) {
+	                                     d.units = nullptr;
+	                                     d.unitsLength = 0;
+                                     },
+                                     false}));

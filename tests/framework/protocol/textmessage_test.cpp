@@ -76,7 +76,9 @@ INSTANTIATE_TEST_SUITE_P (
                      TextCase {"TwoAndThreeByteForms", u"\u00e9\u20ac", "\xc3\xa9\xe2\x82\xac"},
                      TextCase {"SurrogatePair", u"\U0001F600", "\xf0\x9f\x98\x80"},
                      TextCase {"LoneHighSurrogateAtTheEnd", std::u16string (u"a") + char16_t (0xD800), "a\xef\xbf\xbd"},
-                     TextCase {"LoneLowSurrogate", std::u16string (1, char16_t (0xDC00)) + u"b", "\xef\xbf\xbd" "b"},
+                     TextCase {"LoneLowSurrogate", std::u16string (1, char16_t (0xDC00)) + u"b",
+                               "\xef\xbf\xbd"
+                               "b"},
                      TextCase {"HighSurrogateBeforeAnotherHigh",
                                std::u16string {char16_t (0xD800), char16_t (0xD83D), char16_t (0xDE00)},
                                "\xef\xbf\xbd\xf0\x9f\x98\x80"},

@@ -20,12 +20,11 @@ enum TestParamId : std::uint32_t
 inline constexpr std::size_t kTestParamCount = 3;
 
 inline const zek::ParamDescriptor kTestDescriptors[kTestParamCount] = {
-	{kControllerParamId, u"Controller", 10, u"", 0, zek::ParamKind::CcNumber, 0, 127, 1, 11,
-	 zek::ParamDelivery::Resetting, 0},
-	{kDurationParamId, u"Duration", 8, u"ms", 2, zek::ParamKind::Stepped, 0, 100, 1, 3, zek::ParamDelivery::SampleAccurate,
-	 0},
-	{kAmountParamId, u"Amount", 6, u"", 0, zek::ParamKind::Stepped, 1, 5, 1, 1, zek::ParamDelivery::SampleAccurate,
-	 0},
+    {kControllerParamId, u"Controller", 10, u"", 0, zek::ParamKind::CcNumber, 0, 127, 1, 11,
+     zek::ParamDelivery::Resetting, 0},
+    {kDurationParamId, u"Duration", 8, u"ms", 2, zek::ParamKind::Stepped, 0, 100, 1, 3,
+     zek::ParamDelivery::SampleAccurate, 0},
+    {kAmountParamId, u"Amount", 6, u"", 0, zek::ParamKind::Stepped, 1, 5, 1, 1, zek::ParamDelivery::SampleAccurate, 0},
 };
 
 } // namespace zektest

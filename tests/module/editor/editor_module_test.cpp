@@ -48,7 +48,8 @@ protected:
 		PClassInfo info {};
 		EXPECT_EQ (factory->getClassInfo (1, &info), kResultOk);
 		IEditController* made = nullptr;
-		EXPECT_EQ (factory->createInstance (info.cid, IEditController::iid, reinterpret_cast<void**> (&made)), kResultOk);
+		EXPECT_EQ (factory->createInstance (info.cid, IEditController::iid, reinterpret_cast<void**> (&made)),
+		           kResultOk);
 		IPtr<IEditController> c = owned (made);
 		if (c)
 		{

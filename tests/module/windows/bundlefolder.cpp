@@ -9,7 +9,7 @@ namespace fs = std::filesystem;
 namespace wintest {
 
 BundleFolder::BundleFolder (const std::wstring& bundleName, FontsEntry fonts, const std::vector<fs::path>& fontFiles)
-    : root (fs::temp_directory_path () / (L"lumbra-" + std::to_wstring (GetCurrentProcessId ())))
+: root (fs::temp_directory_path () / (L"lumbra-" + std::to_wstring (GetCurrentProcessId ())))
 {
 	const fs::path contents = root / bundleName / L"Contents";
 	fs::create_directories (contents / L"x86_64-win");

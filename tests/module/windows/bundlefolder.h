@@ -11,9 +11,9 @@ namespace wintest {
 enum class FontsEntry
 {
 	None,
-	Folder,        ///< Contents\Resources\Fonts
-	File,          ///< Contents\Resources\Fonts as a plain file
-	BesideModule,  ///< Contents\x86_64-win\Resources\Fonts only
+	Folder,       ///< Contents\Resources\Fonts
+	File,         ///< Contents\Resources\Fonts as a plain file
+	BesideModule, ///< Contents\x86_64-win\Resources\Fonts only
 };
 
 class BundleFolder

@@ -9,7 +9,7 @@
 namespace {
 
 using EntryFunction = bool (*) ();
-using FactoryFunction = void* (*) ();
+using FactoryFunction = void* (*)();
 
 /** Bytes in use in every heap of the process. */
 std::size_t heapBytesInUse ()

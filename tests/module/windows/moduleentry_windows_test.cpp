@@ -8,7 +8,7 @@ namespace {
 
 using EntryFunction = bool (*) ();
 using CountFunction = int (*) ();
-using HandleFunction = void* (*) ();
+using HandleFunction = void* (*)();
 
 class ModuleEntryProbe : public ::testing::Test
 {

@@ -43,10 +43,9 @@ TEST_F (WindowsModule, NeedsOnlyLibrariesThatEveryWindowsShips)
 	// libwinpthread-1) may appear. Extend the list when the module takes up another
 	// system library.
 	const std::set<std::string> systemLibraries {
-	    "kernel32.dll", "user32.dll",  "gdi32.dll",    "ole32.dll",   "oleaut32.dll",
-	    "advapi32.dll", "shell32.dll", "shlwapi.dll",  "msvcrt.dll",  "comctl32.dll",
-	    "uxtheme.dll",  "dwmapi.dll",  "d2d1.dll",     "dwrite.dll",  "windowscodecs.dll",
-	    "imm32.dll",    "msimg32.dll", "version.dll",  "winmm.dll"};
+	    "kernel32.dll",      "user32.dll", "gdi32.dll",    "ole32.dll",   "oleaut32.dll", "advapi32.dll", "shell32.dll",
+	    "shlwapi.dll",       "msvcrt.dll", "comctl32.dll", "uxtheme.dll", "dwmapi.dll",   "d2d1.dll",     "dwrite.dll",
+	    "windowscodecs.dll", "imm32.dll",  "msimg32.dll",  "version.dll", "winmm.dll"};
 	const std::vector<std::string> imported = wintest::importedLibraries (library.get ());
 	EXPECT_FALSE (imported.empty ());
 	for (const std::string& name : imported)

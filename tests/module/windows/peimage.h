@@ -11,8 +11,8 @@ namespace wintest {
 
 struct ExportTable
 {
-	std::vector<std::string> names;   ///< in the table's (sorted) order
-	unsigned long functionCount = 0;  ///< entries, including any exported by ordinal only
+	std::vector<std::string> names;  ///< in the table's (sorted) order
+	unsigned long functionCount = 0; ///< entries, including any exported by ordinal only
 };
 
 ExportTable exportTable (HMODULE module);

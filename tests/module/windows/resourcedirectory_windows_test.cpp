@@ -47,16 +47,17 @@ TEST_P (ResourceDirectory, FollowsTheModuleFileInItsBundle)
 
 INSTANTIATE_TEST_SUITE_P (
     Bundles, ResourceDirectory,
-    ::testing::Values (
-        BundleCase {"WithFontsFolder", L"Example.vst3", wintest::FontsEntry::Folder,
-                    "\\Example.vst3\\Contents\\x86_64-win\\..\\Resources\\"},
-        BundleCase {"WithFontsFile", L"Example.vst3", wintest::FontsEntry::File,
-                    "\\Example.vst3\\Contents\\x86_64-win\\..\\Resources\\"},
-        BundleCase {"WithoutFonts", L"Example.vst3", wintest::FontsEntry::None,
-                    "\\Example.vst3\\Contents\\x86_64-win\\Resources\\"},
-        // The UTF-16 file name comes back as UTF-8.
-        BundleCase {"NonAsciiFolderName", L"B\u00fcndel \u30d7\u30e9\u30b0.vst3", wintest::FontsEntry::Folder,
-                    "\\B\xc3\xbc" "ndel \xe3\x83\x97\xe3\x83\xa9\xe3\x82\xb0.vst3\\Contents\\x86_64-win\\..\\Resources\\"}),
+    ::testing::Values (BundleCase {"WithFontsFolder", L"Example.vst3", wintest::FontsEntry::Folder,
+                                   "\\Example.vst3\\Contents\\x86_64-win\\..\\Resources\\"},
+                       BundleCase {"WithFontsFile", L"Example.vst3", wintest::FontsEntry::File,
+                                   "\\Example.vst3\\Contents\\x86_64-win\\..\\Resources\\"},
+                       BundleCase {"WithoutFonts", L"Example.vst3", wintest::FontsEntry::None,
+                                   "\\Example.vst3\\Contents\\x86_64-win\\Resources\\"},
+                       // The UTF-16 file name comes back as UTF-8.
+                       BundleCase {
+                           "NonAsciiFolderName", L"B\u00fcndel \u30d7\u30e9\u30b0.vst3", wintest::FontsEntry::Folder,
+                           "\\B\xc3\xbc"
+                           "ndel \xe3\x83\x97\xe3\x83\xa9\xe3\x82\xb0.vst3\\Contents\\x86_64-win\\..\\Resources\\"}),
     [] (const ::testing::TestParamInfo<BundleCase>& info) { return std::string (info.param.name); });
 
 TEST (ResourceDirectoryOfUnknownModule, IsEmpty)

@@ -91,12 +91,9 @@ bool is (VSTGUI::CView* v)
 }
 
 const ViewCase kViews[] = {
-    {"title", {12, 0, 390, 30}, &is<VectorLabel>},
-    {"picker", {16, 38, 100, 172}, &is<VectorCCPicker>},
-    {"slider", {116, 38, 304, 154}, &is<VectorHSlider>},
-    {"knob", {320, 38, 404, 154}, &is<VectorKnob>},
-    {"subtitle", {16, 180, 404, 194}, &is<VectorLabel>},
-    {"menu button", {390, 6, 408, 24}, &is<HamburgerButton>},
+    {"title", {12, 0, 390, 30}, &is<VectorLabel>},       {"picker", {16, 38, 100, 172}, &is<VectorCCPicker>},
+    {"slider", {116, 38, 304, 154}, &is<VectorHSlider>}, {"knob", {320, 38, 404, 154}, &is<VectorKnob>},
+    {"subtitle", {16, 180, 404, 194}, &is<VectorLabel>}, {"menu button", {390, 6, 408, 24}, &is<HamburgerButton>},
 };
 
 TEST_F (LumbraEditorTest, SixViewsAtTheirRectanglesWithTheMenuButtonLast)

@@ -14,11 +14,11 @@ struct Shape
 {
 	/** "fillEllipse", "strokeEllipse", "polygon", "line", "fillPath", "strokePath", "text". */
 	std::string kind;
-	VSTGUI::CColor colour;  // fill colour for fills, frame colour for strokes, font colour for text
+	VSTGUI::CColor colour; // fill colour for fills, frame colour for strokes, font colour for text
 	double lineWidth {0};
 	VSTGUI::CLineStyle lineStyle;
-	VSTGUI::CRect rect;     // ellipses, round-rect paths, text
-	double radius {0};      // round-rect paths: corner radius; ellipses: half the width
+	VSTGUI::CRect rect; // ellipses, round-rect paths, text
+	double radius {0};  // round-rect paths: corner radius; ellipses: half the width
 	std::vector<VSTGUI::CPoint> points;
 	std::string text;
 	std::string fontFamily;

@@ -14,14 +14,14 @@ struct DrawCall
 	explicit DrawCall (std::string name) : op (std::move (name)) {}
 
 	std::string op;
-	VSTGUI::CColor colour {0, 0, 0, 0};  // set*Color calls
-	double number {0};                   // setLineWidth, round-rect radius
-	VSTGUI::CRect rect;                  // rectangles of shapes and text
-	std::vector<VSTGUI::CPoint> points;  // lines and polygons
-	int mode {0};                        // draw style, path draw mode, text alignment, draw mode bits
-	VSTGUI::CLineStyle lineStyle;        // setLineStyle
-	std::string text;                    // drawString; setFont: family
-	int32_t fontStyle {0};               // setFont
+	VSTGUI::CColor colour {0, 0, 0, 0}; // set*Color calls
+	double number {0};                  // setLineWidth, round-rect radius
+	VSTGUI::CRect rect;                 // rectangles of shapes and text
+	std::vector<VSTGUI::CPoint> points; // lines and polygons
+	int mode {0};                       // draw style, path draw mode, text alignment, draw mode bits
+	VSTGUI::CLineStyle lineStyle;       // setLineStyle
+	std::string text;                   // drawString; setFont: family
+	int32_t fontStyle {0};              // setFont
 };
 
 class RecordingDrawContext : public VSTGUI::CDrawContext

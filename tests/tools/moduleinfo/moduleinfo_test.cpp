@@ -106,22 +106,30 @@ INSTANTIATE_TEST_SUITE_P (
         Fault {"OtherCardinality", [] (Json& d) { d["Classes"][0]["Cardinality"] = 1; }, "cardinality differs"},
         Fault {"MissingClassKey", [] (Json& d) { d["Classes"][1].erase ("SDKVersion"); }, "lacks 'SDKVersion'"},
         Fault {"UnknownClassKey", [] (Json& d) { d["Classes"][0]["Colour"] = "red"; }, "unknown key 'Colour'"},
-        Fault {"FlagsAsText", [] (Json& d) { d["Classes"][0]["Class Flags"] = "1"; }, "'Class Flags' has the wrong type"},
+        Fault {"FlagsAsText", [] (Json& d) { d["Classes"][0]["Class Flags"] = "1"; },
+               "'Class Flags' has the wrong type"},
         Fault {"ClassIdNotHex", [] (Json& d) { d["Classes"][0]["CID"] = std::string (32, 'G'); }, "is not a class ID"},
         Fault {"ClassTheModuleLacks", [] (Json& d) { d["Classes"][1]["CID"] = std::string (32, '0'); },
                "the module has no class"},
         Fault {"ClassLeftOut", [] (Json& d) { d["Classes"].erase (1); }, "is missing"},
         Fault {"ClassTwice", [] (Json& d) { d["Classes"][1] = d["Classes"][0]; }, "listed twice"},
-        Fault {"OtherFactoryVendor", [] (Json& d) { d["Factory Info"]["Vendor"] = "someone"; }, "factory vendor differs"},
-        Fault {"UnknownFactoryFlag", [] (Json& d) { d["Factory Info"]["Flags"]["Loud"] = true; }, "unknown flag 'Loud'"},
-        Fault {"UnicodeFlagOff", [] (Json& d) { d["Factory Info"]["Flags"]["Unicode"] = false; }, "factory flags differs"},
+        Fault {"OtherFactoryVendor", [] (Json& d) { d["Factory Info"]["Vendor"] = "someone"; },
+               "factory vendor differs"},
+        Fault {"UnknownFactoryFlag", [] (Json& d) { d["Factory Info"]["Flags"]["Loud"] = true; },
+               "unknown flag 'Loud'"},
+        Fault {"UnicodeFlagOff", [] (Json& d) { d["Factory Info"]["Flags"]["Unicode"] = false; },
+               "factory flags differs"},
         Fault {"VersionAsNumber", [] (Json& d) { d["Version"] = 1; }, "'Version' has the wrong type"},
         Fault {"NoClasses", [] (Json& d) { d.erase ("Classes"); }, "lacks 'Classes'"},
-        Fault {"CompatibilityWithoutOld", [] (Json& d) { d["Compatibility"] = {{{"New", d["Classes"][0]["CID"]}}}; },
+        Fault {"CompatibilityWithoutOld",
+               [] (Json& d) {
+	               d["Compatibility"] = {{{"New", d["Classes"][0]["CID"]}}};
+               },
                "lacks 'Old'"},
         Fault {"SnapshotNotInTheBundle",
                [] (Json& d) {
-	               d["Classes"][0]["Snapshots"] = {{{"Path", "Contents/Resources/Snapshots/x.png"}, {"Scale Factor", 1.0}}};
+	               d["Classes"][0]["Snapshots"] = {
+	                   {{"Path", "Contents/Resources/Snapshots/x.png"}, {"Scale Factor", 1.0}}};
                },
                "is not in the bundle"}),
     [] (const ::testing::TestParamInfo<Fault>& info) { return std::string (info.param.name); });

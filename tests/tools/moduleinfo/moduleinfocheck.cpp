@@ -110,8 +110,8 @@ public:
 
 bool isClassId (const std::string& text)
 {
-	return text.size () == 32 &&
-	       std::all_of (text.begin (), text.end (), [] (char c) { return std::isxdigit (static_cast<unsigned char> (c)); });
+	return text.size () == 32 && std::all_of (text.begin (), text.end (),
+	                                          [] (char c) { return std::isxdigit (static_cast<unsigned char> (c)); });
 }
 
 void checkCompatibility (Checker& check, const Json& list)
@@ -140,8 +140,8 @@ std::int64_t factoryFlags (const Json& flags, Checker& check)
 	std::int64_t bits = 0;
 	for (const auto& [name, value] : flags.items ())
 	{
-		const auto known = std::find_if (std::begin (kFlags), std::end (kFlags),
-		                                 [&] (const auto& f) { return name == f.first; });
+		const auto known =
+		    std::find_if (std::begin (kFlags), std::end (kFlags), [&] (const auto& f) { return name == f.first; });
 		if (known == std::end (kFlags))
 			check.found.push_back ("Factory Info: unknown flag '" + name + "'");
 		else if (!value.is_boolean ())
@@ -157,7 +157,8 @@ void checkSnapshots (Checker& check, const Json& snapshots, const std::string& w
 {
 	for (const Json& snapshot : snapshots)
 	{
-		if (!check.object (snapshot, where + " snapshot", {{"Path", Kind::String, true}, {"Scale Factor", Kind::Number, true}}))
+		if (!check.object (snapshot, where + " snapshot",
+		                   {{"Path", Kind::String, true}, {"Scale Factor", Kind::Number, true}}))
 			continue;
 		const std::string path = snapshot["Path"];
 		if (!(snapshot["Scale Factor"].get<double> () > 0.0) || path.empty ())

@@ -185,8 +185,8 @@ TEST_F (OptionMenuPopup, KeysMoveOverLinesThatCannotBeChosenAndNothingElseSeesTh
 	{
 		VirtualKey key;
 		int32_t highlighted;
-	} steps[] = {{VirtualKey::Down, 4}, {VirtualKey::Down, 0}, {VirtualKey::Up, 4}, {VirtualKey::Up, 1},
-	             {VirtualKey::Home, 0}, {VirtualKey::End, 4}, {VirtualKey::Left, 4}};
+	} steps[] = {{VirtualKey::Down, 4}, {VirtualKey::Down, 0}, {VirtualKey::Up, 4},  {VirtualKey::Up, 1},
+	             {VirtualKey::Home, 0}, {VirtualKey::End, 4},  {VirtualKey::Left, 4}};
 	for (const auto& step : steps)
 	{
 		key (step.key);

@@ -85,7 +85,8 @@ void COptionMenuPopup::fitToTitles (CDrawContext& context)
 	CCoord width = kMinimumWidth;
 	for (int32_t i = 0; i < menu->getNbEntries (); ++i)
 		if (!menu->getEntry (i)->isSeparator ())
-			width = std::max (width, kCheckGutter + context.getStringWidth (menu->getEntry (i)->getTitle ()) + kRightInset);
+			width =
+			    std::max (width, kCheckGutter + context.getStringWidth (menu->getEntry (i)->getTitle ()) + kRightInset);
 	const CRect& frameRect = getViewSize ();
 	width = std::min (width, frameRect.getWidth ());
 	const CCoord left = std::clamp (requested.x, frameRect.left, frameRect.right - width);

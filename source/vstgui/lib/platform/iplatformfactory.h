@@ -37,8 +37,8 @@ public:
 
 	virtual ~IPlatformFactory () noexcept = default;
 
-	virtual std::unique_ptr<IPlatformFrame> createFrame (IPlatformFrameCallback* frame, const CRect& size,
-	                                                     void* parent, PlatformType platformType,
+	virtual std::unique_ptr<IPlatformFrame> createFrame (IPlatformFrameCallback* frame, const CRect& size, void* parent,
+	                                                     PlatformType platformType,
 	                                                     IPlatformFrameConfig* config) const = 0;
 	virtual std::unique_ptr<IPlatformTimer> createTimer (IPlatformTimerCallback* callback) const = 0;
 	/** Walks the families of the loaded font files and of the system. */

@@ -114,7 +114,8 @@ TEST_P (Gestures, OneGestureIsOneBeginTheChangesAndOneEnd)
 		case Gesture::KeyUp:
 		case Gesture::KeyDown:
 			frame ()->setFocusView (c);
-			EXPECT_TRUE (driver->key (GetParam ().gesture == Gesture::KeyUp ? zek::gui::IOffscreenEditor::kKeyUp : zek::gui::IOffscreenEditor::kKeyDown));
+			EXPECT_TRUE (driver->key (GetParam ().gesture == Gesture::KeyUp ? zek::gui::IOffscreenEditor::kKeyUp
+			                                                                : zek::gui::IOffscreenEditor::kKeyDown));
 			break;
 	}
 	// The host hears one begin, the values, one end.

@@ -61,7 +61,8 @@ TEST_F (PluginView, OnlyTheHostWindowTypeIsSupportedAndOthersCreateNothing)
 	EXPECT_EQ (view->isPlatformTypeSupported (zek::gui::hostWindowType ().name), kResultTrue);
 	const std::size_t timersBefore = clock ().runningTimers ();
 	// Each system's hosts pass one type; the other system's is refused like any other.
-	for (const char* type : {"HWND", "X11EmbedWindowID", "hwnd", "HWND ", "NSView", "UIView", "HIView", "", "offscreen"})
+	for (const char* type :
+	     {"HWND", "X11EmbedWindowID", "hwnd", "HWND ", "NSView", "UIView", "HIView", "", "offscreen"})
 	{
 		if (zek::gui::isHostWindowType (type))
 			continue;

@@ -21,8 +21,8 @@ using VSTGUI::VirtualKey;
 
 TEST (FormatPercent, WholePercentagesWithHalvesAwayFromZero)
 {
-	const std::pair<double, const char*> cases[] = {
-	    {1.0, "100 %"}, {1.5, "150 %"}, {1.875, "188 %"}, {0.005, "1 %"}, {0.0, "0 %"}, {-0.125, "-13 %"}, {12.0, "1200 %"}};
+	const std::pair<double, const char*> cases[] = {{1.0, "100 %"}, {1.5, "150 %"},    {1.875, "188 %"}, {0.005, "1 %"},
+	                                                {0.0, "0 %"},   {-0.125, "-13 %"}, {12.0, "1200 %"}};
 	for (const auto& [value, text] : cases)
 		EXPECT_EQ (zek::gui::formatPercent (value), text) << value;
 }

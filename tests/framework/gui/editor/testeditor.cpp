@@ -11,10 +11,10 @@ using namespace zek;
 using namespace VSTGUI;
 
 const ParamDescriptor kTestDescriptors[4] = {
-	{kLevelId, u"Level", 5, u"", 0, ParamKind::Continuous, 0, 1, 0, 0.5, ParamDelivery::SampleAccurate, 0},
-	{kAmountId, u"Amount", 6, u"%", 1, ParamKind::Stepped, 0, 100, 1, 50, ParamDelivery::SampleAccurate, 0},
-	{kSourceId, u"Source", 6, u"", 0, ParamKind::CcNumber, 0, 127, 1, 74, ParamDelivery::SampleAccurate, 0},
-	{kModeId, u"Mode", 4, u"", 0, ParamKind::Stepped, 0, 4, 1, 0, ParamDelivery::SampleAccurate, 0},
+    {kLevelId, u"Level", 5, u"", 0, ParamKind::Continuous, 0, 1, 0, 0.5, ParamDelivery::SampleAccurate, 0},
+    {kAmountId, u"Amount", 6, u"%", 1, ParamKind::Stepped, 0, 100, 1, 50, ParamDelivery::SampleAccurate, 0},
+    {kSourceId, u"Source", 6, u"", 0, ParamKind::CcNumber, 0, 127, 1, 74, ParamDelivery::SampleAccurate, 0},
+    {kModeId, u"Mode", 4, u"", 0, ParamKind::Stepped, 0, 4, 1, 0, ParamDelivery::SampleAccurate, 0},
 };
 
 Steinberg::tresult TestController::registerParameters ()

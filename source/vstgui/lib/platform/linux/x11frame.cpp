@@ -137,17 +137,16 @@ bool X11Frame::create (uint32_t parent)
 
 	window = xcb_generate_id (connection);
 	const uint32_t events = XCB_EVENT_MASK_EXPOSURE | XCB_EVENT_MASK_BUTTON_PRESS | XCB_EVENT_MASK_BUTTON_RELEASE |
-	                        XCB_EVENT_MASK_POINTER_MOTION | XCB_EVENT_MASK_ENTER_WINDOW |
-	                        XCB_EVENT_MASK_LEAVE_WINDOW | XCB_EVENT_MASK_KEY_PRESS | XCB_EVENT_MASK_KEY_RELEASE |
-	                        XCB_EVENT_MASK_FOCUS_CHANGE;
+	                        XCB_EVENT_MASK_POINTER_MOTION | XCB_EVENT_MASK_ENTER_WINDOW | XCB_EVENT_MASK_LEAVE_WINDOW |
+	                        XCB_EVENT_MASK_KEY_PRESS | XCB_EVENT_MASK_KEY_RELEASE | XCB_EVENT_MASK_FOCUS_CHANGE;
 	// No background: the server leaves exposed areas alone until we blit them.
 	const uint32_t values[] = {XCB_BACK_PIXMAP_NONE, 0, events};
 	const auto width = static_cast<uint16_t> (surface.getBuffer ().getWidth ());
 	const auto height = static_cast<uint16_t> (surface.getBuffer ().getHeight ());
-	auto created = xcb_create_window_checked (
-	    connection, XCB_COPY_FROM_PARENT, window, parent, 0, 0, std::max<uint16_t> (width, 1),
-	    std::max<uint16_t> (height, 1), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT,
-	    XCB_CW_BACK_PIXMAP | XCB_CW_BORDER_PIXEL | XCB_CW_EVENT_MASK, values);
+	auto created = xcb_create_window_checked (connection, XCB_COPY_FROM_PARENT, window, parent, 0, 0,
+	                                          std::max<uint16_t> (width, 1), std::max<uint16_t> (height, 1), 0,
+	                                          XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT,
+	                                          XCB_CW_BACK_PIXMAP | XCB_CW_BORDER_PIXEL | XCB_CW_EVENT_MASK, values);
 	if (auto error = reply (xcb_request_check (connection, created)))
 	{
 		window = XCB_NONE;
@@ -230,12 +229,8 @@ void X11Frame::handle (const xcb_generic_event_t& event)
 			addExposed (CRect (e.x, e.y, e.x + e.width, e.y + e.height));
 			break;
 		}
-		case XCB_BUTTON_PRESS:
-			handleButton (reinterpret_cast<const xcb_button_press_event_t&> (event), true);
-			break;
-		case XCB_BUTTON_RELEASE:
-			handleButton (reinterpret_cast<const xcb_button_press_event_t&> (event), false);
-			break;
+		case XCB_BUTTON_PRESS: handleButton (reinterpret_cast<const xcb_button_press_event_t&> (event), true); break;
+		case XCB_BUTTON_RELEASE: handleButton (reinterpret_cast<const xcb_button_press_event_t&> (event), false); break;
 		case XCB_MOTION_NOTIFY:
 		{
 			const auto& e = reinterpret_cast<const xcb_motion_notify_event_t&> (event);
@@ -289,8 +284,13 @@ void X11Frame::handleButton (const xcb_button_press_event_t& e, bool press)
 	{
 		if (!press)
 			return;
-		MouseWheelEvent wheel (where, e.detail == 6 ? 1. : e.detail == 7 ? -1. : 0.,
-		                       e.detail == 4 ? 1. : e.detail == 5 ? -1. : 0.);
+		MouseWheelEvent wheel (where,
+		                       e.detail == 6   ? 1.
+		                       : e.detail == 7 ? -1.
+		                                       : 0.,
+		                       e.detail == 4   ? 1.
+		                       : e.detail == 5 ? -1.
+		                                       : 0.);
 		wheel.modifiers = modifiersOfX11State (e.state);
 		wheel.timestamp = e.time;
 		frame->platformOnEvent (wheel);
@@ -369,16 +369,19 @@ void X11Frame::blit (const CRect& area)
 	const auto bottom = static_cast<int32_t> (std::ceil (area.bottom));
 	// One request carries at most the server's maximum length: large areas go in bands of rows.
 	const std::size_t maxBytes = static_cast<std::size_t> (xcb_get_maximum_request_length (connection)) * 4 - 64;
-	const int32_t bandRows = std::max<int32_t> (1, static_cast<int32_t> (maxBytes / (static_cast<std::size_t> (width) * 4)));
+	const int32_t bandRows =
+	    std::max<int32_t> (1, static_cast<int32_t> (maxBytes / (static_cast<std::size_t> (width) * 4)));
 	for (int32_t y = top; y < bottom; y += bandRows)
 	{
 		const int32_t rowCount = std::min (bandRows, bottom - y);
 		rows.resize (static_cast<std::size_t> (width) * static_cast<std::size_t> (rowCount));
 		for (int32_t r = 0; r < rowCount; ++r)
-			std::copy_n (buffer.row (y + r) + left, width, rows.data () + static_cast<std::size_t> (r) * static_cast<std::size_t> (width));
+			std::copy_n (buffer.row (y + r) + left, width,
+			             rows.data () + static_cast<std::size_t> (r) * static_cast<std::size_t> (width));
 		xcb_put_image (connection, XCB_IMAGE_FORMAT_Z_PIXMAP, window, gc, static_cast<uint16_t> (width),
 		               static_cast<uint16_t> (rowCount), static_cast<int16_t> (left), static_cast<int16_t> (y), 0,
-		               depth, static_cast<uint32_t> (rows.size () * 4), reinterpret_cast<const uint8_t*> (rows.data ()));
+		               depth, static_cast<uint32_t> (rows.size () * 4),
+		               reinterpret_cast<const uint8_t*> (rows.data ()));
 	}
 }
 

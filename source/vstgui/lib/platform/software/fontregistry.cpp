@@ -123,7 +123,7 @@ bool FontRegistry::loadFaces (const std::string& path, int onlyIndex, std::vecto
 	if (!in)
 		return false;
 	auto data = std::make_shared<std::vector<unsigned char>> (std::istreambuf_iterator<char> (in),
-	                                                            std::istreambuf_iterator<char> ());
+	                                                          std::istreambuf_iterator<char> ());
 	return loadFaces (std::move (data), onlyIndex, into);
 }
 

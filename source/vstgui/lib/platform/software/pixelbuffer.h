@@ -21,7 +21,10 @@ public:
 	void clear ();
 	int32_t getWidth () const { return width; }
 	int32_t getHeight () const { return height; }
-	uint32_t* row (int32_t y) { return pixels.data () + static_cast<std::size_t> (y) * static_cast<std::size_t> (width); }
+	uint32_t* row (int32_t y)
+	{
+		return pixels.data () + static_cast<std::size_t> (y) * static_cast<std::size_t> (width);
+	}
 	const uint32_t* row (int32_t y) const
 	{
 		return pixels.data () + static_cast<std::size_t> (y) * static_cast<std::size_t> (width);

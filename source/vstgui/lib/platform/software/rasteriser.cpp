@@ -157,8 +157,8 @@ void fillContours (PixelBuffer& target, const std::vector<Contour>& contours, Fi
 	if (edges.empty () || color.alpha == 0)
 		return;
 	const int left = static_cast<int> (std::max (std::floor (minX), std::max (clip.left, 0.)));
-	const int right = static_cast<int> (
-	    std::min (std::ceil (maxX), std::min (clip.right, static_cast<double> (target.getWidth ()))));
+	const int right =
+	    static_cast<int> (std::min (std::ceil (maxX), std::min (clip.right, static_cast<double> (target.getWidth ()))));
 	const int top = static_cast<int> (std::max (std::floor (minY), std::max (clip.top, 0.)));
 	const int bottom = static_cast<int> (
 	    std::min (std::ceil (maxY), std::min (clip.bottom, static_cast<double> (target.getHeight ()))));
@@ -181,9 +181,9 @@ void fillContours (PixelBuffer& target, const std::vector<Contour>& contours, Fi
 			const double sy = y + (s + 0.5) / subRows;
 			while (nextEdge < edges.size () && edges[nextEdge].top () <= sy)
 				active.push_back (&edges[nextEdge++]);
-			active.erase (std::remove_if (active.begin (), active.end (),
-			                              [sy] (const Edge* e) { return e->bottom () <= sy; }),
-			              active.end ());
+			active.erase (
+			    std::remove_if (active.begin (), active.end (), [sy] (const Edge* e) { return e->bottom () <= sy; }),
+			    active.end ());
 			crossings.clear ();
 			for (const Edge* e : active)
 				if (e->top () <= sy)
@@ -223,7 +223,8 @@ std::vector<Contour> strokeOutline (const Contour& input, bool closed, double wi
 	for (const auto& p : input)
 		if (pts.empty () || std::hypot (p.x - pts.back ().x, p.y - pts.back ().y) > 1e-9)
 			pts.push_back (p);
-	if (closed && pts.size () > 2 && std::hypot (pts.front ().x - pts.back ().x, pts.front ().y - pts.back ().y) <= 1e-9)
+	if (closed && pts.size () > 2 &&
+	    std::hypot (pts.front ().x - pts.back ().x, pts.front ().y - pts.back ().y) <= 1e-9)
 		pts.pop_back ();
 	const double half = width / 2;
 	if (pts.size () == 1)

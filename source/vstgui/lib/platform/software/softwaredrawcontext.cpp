@@ -75,7 +75,8 @@ Contour SoftwareDrawContext::toDevice (const PointList& points) const
 
 void SoftwareDrawContext::fill (const std::vector<Contour>& contours, FillRule rule)
 {
-	fillContours (target, contours, rule, withGlobalAlpha (getFillColor ()), deviceClip (), getDrawMode ().antialias ());
+	fillContours (target, contours, rule, withGlobalAlpha (getFillColor ()), deviceClip (),
+	              getDrawMode ().antialias ());
 }
 
 void SoftwareDrawContext::stroke (const Contour& points, bool closed)
@@ -126,7 +127,7 @@ void SoftwareDrawContext::drawEllipse (const CRect& rect, const CDrawStyle drawS
 }
 
 std::vector<SoftwareDrawContext::Subpath> SoftwareDrawContext::flatten (const CGraphicsPath& path,
-                                                                         const CGraphicsTransform& t) const
+                                                                        const CGraphicsTransform& t) const
 {
 	const double scale = t.lengthScale ();
 	std::vector<Subpath> out;
@@ -189,8 +190,8 @@ std::vector<SoftwareDrawContext::Subpath> SoftwareDrawContext::flatten (const CG
 				break;
 			}
 			case E::kRect:
-				closedShape ({e.rect.getTopLeft (), e.rect.getTopRight (), e.rect.getBottomRight (),
-				              e.rect.getBottomLeft ()});
+				closedShape (
+				    {e.rect.getTopLeft (), e.rect.getTopRight (), e.rect.getBottomRight (), e.rect.getBottomLeft ()});
 				break;
 			case E::kRoundRect:
 			{
@@ -212,8 +213,7 @@ void SoftwareDrawContext::drawGraphicsPath (CGraphicsPath* path, PathDrawMode mo
 {
 	if (!path)
 		return;
-	const CGraphicsTransform t =
-	    transformation ? getCurrentTransform () * *transformation : getCurrentTransform ();
+	const CGraphicsTransform t = transformation ? getCurrentTransform () * *transformation : getCurrentTransform ();
 	const auto subpaths = flatten (*path, t);
 	if (mode == kPathStroked)
 	{

@@ -104,9 +104,9 @@ std::unique_ptr<Win32Frame> Win32Frame::open (IPlatformFrameCallback* frame, con
 	std::unique_ptr<Win32Frame> result (new Win32Frame (frame, size, fonts, timers));
 	if (!useWindowClass (&Win32Frame::windowProc))
 		return nullptr;
-	result->window = CreateWindowExW (0, windowClassName (), L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN,
-	                                  0, 0, pixels (size.getWidth ()), pixels (size.getHeight ()), parent, nullptr,
-	                                  moduleInstance (), result.get ());
+	result->window = CreateWindowExW (
+	    0, windowClassName (), L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, 0, 0,
+	    pixels (size.getWidth ()), pixels (size.getHeight ()), parent, nullptr, moduleInstance (), result.get ());
 	if (!result->window)
 	{
 		releaseWindowClass ();
@@ -271,16 +271,16 @@ void Win32Frame::paint ()
 void Win32Frame::mouseButton (UINT message, WPARAM wParam, LPARAM lParam)
 {
 	const MouseButton button = buttonOf (message, wParam);
-	const bool down = message != WM_LBUTTONUP && message != WM_MBUTTONUP && message != WM_RBUTTONUP &&
-	                  message != WM_XBUTTONUP;
+	const bool down =
+	    message != WM_LBUTTONUP && message != WM_MBUTTONUP && message != WM_RBUTTONUP && message != WM_XBUTTONUP;
 	if (down)
 	{
 		// A click gives the editor the keyboard; the drag keeps the mouse until the last button is up.
 		SetFocus (window);
 		SetCapture (window);
 		MouseDownEvent event (pointOf (lParam), button);
-		event.clickCount = (message == WM_LBUTTONDBLCLK || message == WM_MBUTTONDBLCLK ||
-		                    message == WM_RBUTTONDBLCLK || message == WM_XBUTTONDBLCLK)
+		event.clickCount = (message == WM_LBUTTONDBLCLK || message == WM_MBUTTONDBLCLK || message == WM_RBUTTONDBLCLK ||
+		                    message == WM_XBUTTONDBLCLK)
 		                       ? 2
 		                       : 1;
 		event.modifiers = currentModifiers ();
@@ -319,7 +319,8 @@ void Win32Frame::wheel (UINT message, WPARAM wParam, LPARAM lParam)
 	POINT p {GET_X_LPARAM (lParam), GET_Y_LPARAM (lParam)};
 	ScreenToClient (window, &p);
 	const double steps = static_cast<double> (GET_WHEEL_DELTA_WPARAM (wParam)) / WHEEL_DELTA;
-	MouseWheelEvent event (CPoint (p.x, p.y), message == WM_MOUSEHWHEEL ? steps : 0., message == WM_MOUSEWHEEL ? steps : 0.);
+	MouseWheelEvent event (CPoint (p.x, p.y), message == WM_MOUSEHWHEEL ? steps : 0.,
+	                       message == WM_MOUSEWHEEL ? steps : 0.);
 	event.modifiers = currentModifiers ();
 	event.timestamp = static_cast<uint64_t> (GetMessageTime ());
 	frame->platformOnEvent (event);
