@@ -9,9 +9,9 @@ import tempfile
 import unittest
 
 SCRIPT = pathlib.Path(__file__).resolve().parents[2] / "scripts" / "check-include-layers.py"
-spec = importlib.util.spec_from_file_location("check_include_layers", SCRIPT)
-layers = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(layers)
+loader_info = importlib.util.spec_from_file_location("check_include_layers", SCRIPT)
+layers = importlib.util.module_from_spec(loader_info)
+loader_info.loader.exec_module(layers)
 
 # Files every tree has, so that includes beside a file can be found.
 COMMON = [
