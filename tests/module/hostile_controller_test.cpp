@@ -9,6 +9,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <utility>
 
 using namespace Steinberg;
 using namespace Steinberg::Vst;
@@ -127,26 +128,32 @@ TEST (MidiMapping, NamesNoParameterBeforeInitializeOrAfterTerminate)
 	EXPECT_EQ (id, 12345u);
 }
 
-/** A host's attribute list that fills every byte it is given and never adds a terminator. */
+/** A host's attribute list that fills every byte it is given with a pattern and never adds a terminator. */
 class FillingAttributes final : public HostAttributeList
 {
 public:
+	explicit FillingAttributes (std::u16string pattern) : pattern (std::move (pattern)) {}
+
 	uint32 largestRequest = 0;
 
 	tresult PLUGIN_API getString (AttrID, TChar* string, uint32 sizeInBytes) override
 	{
 		largestRequest = std::max (largestRequest, sizeInBytes);
 		for (uint32 i = 0; i < sizeInBytes / sizeof (TChar); ++i)
-			string[i] = u'x';
+			string[i] = static_cast<TChar> (pattern[i % pattern.size ()]);
 		return kResultOk;
 	}
+
+private:
+	std::u16string pattern;
 };
 
 /** A message whose attributes are the list above, or none at all. */
 class TextMessage final : public HostMessage
 {
 public:
-	explicit TextMessage (bool withAttributes) : withAttributes (withAttributes)
+	explicit TextMessage (bool withAttributes, std::u16string pattern = u"x")
+	: attributes (std::move (pattern)), withAttributes (withAttributes)
 	{
 		setMessageID ("TextMessage");
 	}
@@ -172,11 +179,17 @@ TEST (TextMessages, BothHalvesReadLongTextsIntoTerminatedBuffers)
 
 		for (IConnectionPoint* half : {controllerPoint.get (), processorPoint.get ()})
 		{
-			IPtr<TextMessage> message = owned (new TextMessage (true));
-			EXPECT_EQ (half->notify (message), kResultOk);
-			// Room is left for the terminator the host does not write.
-			EXPECT_GT (message->attributes.largestRequest, 0u);
-			EXPECT_LE (message->attributes.largestRequest, 255 * sizeof (TChar));
+			// Plain text; halves of surrogate pairs alone; whole pairs, the last one cut by the buffer's end.
+			for (const std::u16string& pattern : {std::u16string (u"x"), std::u16string (1, u'\xD800'),
+			                                      std::u16string (1, u'\xDC00'), std::u16string (u"\U0001F600")})
+			{
+				IPtr<TextMessage> message = owned (new TextMessage (true, pattern));
+				EXPECT_EQ (half->notify (message), kResultOk) << "pattern of " << pattern.size () << " units, first "
+				                                               << static_cast<int> (pattern[0]);
+				// Room is left for the terminator the host does not write.
+				EXPECT_GT (message->attributes.largestRequest, 0u);
+				EXPECT_LE (message->attributes.largestRequest, 255 * sizeof (TChar));
+			}
 
 			IPtr<TextMessage> bare = owned (new TextMessage (false));
 			EXPECT_EQ (half->notify (bare), kResultFalse);

@@ -74,8 +74,9 @@ public:
 private:
 	const char* supportedWindowTypeOf () const { return view ? hostkit::supportedWindowType (view) : nullptr; }
 
-	IPtr<IPlugView> view;
+	// Declared first, so that it outlives the view, which holds it to its end.
 	hostkit::OffscreenPlugFrame plugFrame;
+	IPtr<IPlugView> view;
 	IPtr<zek::gui::IOffscreenEditor> editor;
 };
 

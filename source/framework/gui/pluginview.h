@@ -27,7 +27,9 @@
 #include "vstgui/lib/controls/coptionmenu.h"
 #include "vstgui/lib/cvstguitimer.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <vector>
 
 namespace zek::gui {
@@ -54,6 +56,9 @@ public:
 	static constexpr VSTGUI::CCoord kMenuButtonRightInset = 12;
 	static constexpr VSTGUI::CCoord kMenuButtonTop = 6;
 	static constexpr VSTGUI::CCoord kMenuGap = 2;
+	/** The longest side, in pixels, an editor window may have: twice an 8K display's width. Beyond it no
+	 *  display shows the editor, and its pixels may not even fit in memory. */
+	static constexpr double kLargestWindowSide = 16384;
 
 	/** Opens the UI scale menu when the menu button fires. */
 	class ScaleMenuListener : public VSTGUI::IControlListener
@@ -121,10 +126,17 @@ public:
 		return Steinberg::kResultOk;
 	}
 
+	/** The SDK's base keeps only the pointer, but a host may let go of its frame once the view has it. */
+	tresult PLUGIN_API setFrame (Steinberg::IPlugFrame* newFrame) override
+	{
+		hostFrame = newFrame;
+		return EditorView::setFrame (newFrame);
+	}
+
 	// IPlugViewContentScaleSupport
 	tresult PLUGIN_API setContentScaleFactor (ScaleFactor factor) override
 	{
-		if (!(factor > 0.f && factor < 1e6f))
+		if (!(factor > 0.f && factor < 1e6f) || !fitsLargestWindow (factor))
 			return Steinberg::kResultFalse;
 		if (static_cast<double> (factor) == contentScale)
 			return Steinberg::kResultOk;
@@ -180,6 +192,13 @@ private:
 		return static_cast<Steinberg::Vst::ParamID> (control->getTag ());
 	}
 
+	/** Whether the editor at the content scale `factor` stays drawable at every UI scale the menu offers. */
+	bool fitsLargestWindow (double factor) const
+	{
+		const double largestUiScale = *std::max_element (std::begin (kUiScales), std::end (kUiScales));
+		return std::max (baseWidth, baseHeight) * factor * largestUiScale <= kLargestWindowSide;
+	}
+
 	Steinberg::ViewRect scaledRect () const
 	{
 		const double scale = contentScale * uiScale;
@@ -206,12 +225,16 @@ private:
 		uiScale = stored;
 		applyScale (changed);
 
-		auto config = makeFrameConfig (plugFrame);
+		auto config = makeFrameConfig (hostFrame);
 		if (!frame->open (parent, hostWindowType ().platformType, config.get ()))
 			return false;
 		offscreenAccess.setFrame (opensInMemory (config.get ()) ? frame : nullptr);
 		refreshTimer = VSTGUI::makeOwned<VSTGUI::CVSTGUITimer> ([this] (VSTGUI::CVSTGUITimer*) { refresh (); },
 		                                                        kRefreshPeriodMs, true);
+		// A host resize asked for before the window opened has waited for it, perhaps on a clock no
+		// host runs (on Linux timers run on an open window's loop): it is asked for on this window's.
+		if (resizeTimer)
+			requestResizeLater ();
 		return true;
 	}
 
@@ -254,27 +277,33 @@ private:
 				frame->setZoom (scale);
 			frame->setSize (rect.getWidth (), rect.getHeight ());
 		}
-		if (notifyHost && plugFrame)
+		if (notifyHost && hostFrame)
 		{
 			cancelPendingResize ();
-			plugFrame->resizeView (this, &rect);
+			hostFrame->resizeView (this, &rect);
 		}
 	}
 
 	/** Asks the host to follow a content-scale change from the next timer turn,
-	 *  outside the host's own call; a second change before then sends one resize. */
+	 *  outside the host's own call; a second change before then sends one resize.
+	 *  Before a window is open the request waits for it (see `openFrame`). */
 	void requestResizeLater ()
 	{
 		cancelPendingResize ();
-		if (!plugFrame)
+		if (!hostFrame)
 			return;
 		resizeTimer = VSTGUI::makeOwned<VSTGUI::CVSTGUITimer> (
-		    [this] (VSTGUI::CVSTGUITimer*) {
+		    [this] (VSTGUI::CVSTGUITimer* timer) {
+			    if (!frame)
+			    {
+				    timer->stop ();
+				    return;
+			    }
 			    cancelPendingResize ();
-			    if (frame && plugFrame)
+			    if (hostFrame)
 			    {
 				    Steinberg::ViewRect size = scaledRect ();
-				    plugFrame->resizeView (this, &size);
+				    hostFrame->resizeView (this, &size);
 			    }
 		    },
 		    kResizeDelayMs, true);
@@ -315,6 +344,7 @@ private:
 		applyScale (true);
 	}
 
+	Steinberg::IPtr<Steinberg::IPlugFrame> hostFrame;
 	double uiScale;
 	double contentScale {1.0};
 	ScaleMenuListener scaleMenuListener {this};

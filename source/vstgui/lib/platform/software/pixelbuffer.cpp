@@ -12,9 +12,14 @@ PixelBuffer::PixelBuffer (int32_t width, int32_t height)
 
 void PixelBuffer::resize (int32_t newWidth, int32_t newHeight)
 {
-	width = std::max (newWidth, 0);
-	height = std::max (newHeight, 0);
-	pixels.assign (static_cast<std::size_t> (width) * static_cast<std::size_t> (height), 0u);
+	const int32_t w = std::max (newWidth, 0);
+	const int32_t h = std::max (newHeight, 0);
+	// The new size is taken only once its pixels exist: a size that cannot be
+	// allocated leaves the buffer as it was, and drawing stays inside it.
+	std::vector<uint32_t> resized (static_cast<std::size_t> (w) * static_cast<std::size_t> (h), 0u);
+	pixels.swap (resized);
+	width = w;
+	height = h;
 }
 
 void PixelBuffer::clear ()

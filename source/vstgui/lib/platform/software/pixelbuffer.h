@@ -16,6 +16,7 @@ public:
 	PixelBuffer () = default;
 	PixelBuffer (int32_t width, int32_t height);
 
+	/** Cleared to transparent at the new size; throws (and keeps the old size and pixels) when it cannot be allocated. */
 	void resize (int32_t width, int32_t height);
 	void clear ();
 	int32_t getWidth () const { return width; }
