@@ -15,6 +15,8 @@
 #include <array>
 #include <limits>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <utility>
 
 namespace zek {
@@ -115,93 +117,97 @@ inline MidiEvent fromRoutePoint (MidiRoute route, double value, std::int32_t sam
 
 namespace conversion {
 
-/** Every field of each type's host event that does not depend on the MIDI event. */
-inline std::array<Steinberg::Vst::Event, kLastMidiEventType + 1> hostEventTemplates () noexcept
+/** The bits of data2 / 127 in single precision, for the 7-bit values a valid event carries. */
+inline std::array<std::uint32_t, 128> levelBits () noexcept
 {
-	using namespace Steinberg::Vst;
-	std::array<Event, kLastMidiEventType + 1> templates {};
-	for (Event& e : templates)
-		e = Event {};
-	templates[static_cast<std::size_t> (MidiEventType::NoteOff)].type = Event::kNoteOffEvent;
-	templates[static_cast<std::size_t> (MidiEventType::NoteOff)].noteOff.noteId = -1;
-	templates[static_cast<std::size_t> (MidiEventType::NoteOn)].type = Event::kNoteOnEvent;
-	templates[static_cast<std::size_t> (MidiEventType::NoteOn)].noteOn.noteId = -1;
-	templates[static_cast<std::size_t> (MidiEventType::PolyPressure)].type = Event::kPolyPressureEvent;
-	templates[static_cast<std::size_t> (MidiEventType::PolyPressure)].polyPressure.noteId = -1;
-	const std::pair<MidiEventType, std::uint8_t> legacy[] = {{MidiEventType::ControlChange, 0},
-	                                                         {MidiEventType::ProgramChange, kCtrlProgramChange},
-	                                                         {MidiEventType::ChannelPressure, kAfterTouch},
-	                                                         {MidiEventType::PitchBend, kPitchBend}};
-	for (const auto& [type, number] : legacy)
-	{
-		Event& e = templates[static_cast<std::size_t> (type)];
-		e.type = Event::kLegacyMIDICCOutEvent;
-		e.midiCCOut.controlNumber = number;
-	}
-	return templates;
-}
-
-inline const std::array<Steinberg::Vst::Event, kLastMidiEventType + 1> kHostEventTemplates = hostEventTemplates ();
-
-/** data2 / 127 in single precision, for the 7-bit values a valid event carries. */
-constexpr std::array<float, 128> levels () noexcept
-{
-	std::array<float, 128> table {};
+	std::array<std::uint32_t, 128> table {};
 	for (std::size_t v = 0; v < table.size (); ++v)
-		table[v] = static_cast<float> (v) / 127.0f;
+	{
+		const float level = static_cast<float> (v) / 127.0f;
+		std::memcpy (&table[v], &level, sizeof level);
+	}
 	return table;
 }
 
-inline constexpr std::array<float, 128> kLevels = levels ();
+inline const std::array<std::uint32_t, 128> kLevelBits = levelBits ();
+
+/** The controller number a legacy MIDI output event carries for each non-note type. */
+inline std::uint64_t legacyControlNumber (MidiEventType type, std::uint16_t data1) noexcept
+{
+	switch (type)
+	{
+		case MidiEventType::ProgramChange: return Steinberg::Vst::kCtrlProgramChange;
+		case MidiEventType::ChannelPressure: return Steinberg::Vst::kAfterTouch;
+		case MidiEventType::PitchBend: return Steinberg::Vst::kPitchBend;
+		default: return data1 & 0xFF;
+	}
+}
 
 } // namespace conversion
 
 /** A MIDI event as the VST 3 event the host expects on the output bus, written
     over `e`. The event's type, channel, key or controller and values are valid
     already, except that a note's velocity or pressure may be read above 127 from
-    a host's level above 1: it leaves as 1. */
-inline void writeHostEvent (const MidiEvent& m, Steinberg::Vst::Event& e) noexcept
+    a host's level above 1: it leaves as 1.
+
+    The event is put together in six words in registers and stored once: field by
+    field, a compiler spills and reloads narrow values, and a narrow store read
+    back wider stalls the core until the store has left it. */
+inline void writeHostEvent (const MidiEvent& source, Steinberg::Vst::Event& e) noexcept
 {
-	using Steinberg::int16;
-	using Steinberg::int8;
-	e = conversion::kHostEventTemplates[static_cast<std::size_t> (m.type)];
-	e.sampleOffset = m.sampleOffset;
-	const auto channel = static_cast<int16> (m.channel);
-	const auto pitch = static_cast<int16> (m.data1);
-	const float level = conversion::kLevels[std::min<std::uint16_t> (m.data2, kMaxMidiValue)];
+	using Steinberg::Vst::Event;
+	static_assert (sizeof (Event) == 48 && offsetof (Event, sampleOffset) == 4 && offsetof (Event, type) == 18 &&
+	                   offsetof (Event, noteOn) == 24 && offsetof (Event, noteOn.velocity) == 32 &&
+	                   offsetof (Event, noteOn.noteId) == 40 && offsetof (Event, noteOff.velocity) == 28 &&
+	                   offsetof (Event, noteOff.noteId) == 32 && offsetof (Event, polyPressure.pressure) == 28 &&
+	                   offsetof (Event, polyPressure.noteId) == 32 && offsetof (Event, midiCCOut.value2) == 27,
+	              "the words below follow this layout of the host event");
+	const MidiEvent m = source;
+	constexpr std::uint64_t kNoNoteId = 0xFFFFFFFFu;
+	const std::uint64_t channel = m.channel;
+	const std::uint64_t level = conversion::kLevelBits[std::min<std::uint16_t> (m.data2, kMaxMidiValue)];
+	const std::uint64_t channelAndKey = channel | std::uint64_t {m.data1} << 16;
+	std::uint64_t type = 0;
+	std::uint64_t union0 = 0;
+	std::uint64_t union1 = 0;
+	std::uint64_t union2 = 0;
 	switch (m.type)
 	{
-		case MidiEventType::NoteOff:
-			e.noteOff.channel = channel;
-			e.noteOff.pitch = pitch;
-			e.noteOff.velocity = level;
-			break;
 		case MidiEventType::NoteOn:
-			e.noteOn.channel = channel;
-			e.noteOn.pitch = pitch;
-			e.noteOn.velocity = level;
+			type = Event::kNoteOnEvent;
+			union0 = channelAndKey;
+			union1 = level;
+			union2 = kNoNoteId;
 			break;
+		case MidiEventType::NoteOff:
 		case MidiEventType::PolyPressure:
-			e.polyPressure.channel = channel;
-			e.polyPressure.pitch = pitch;
-			e.polyPressure.pressure = level;
+			type = m.type == MidiEventType::NoteOff ? Event::kNoteOffEvent : Event::kPolyPressureEvent;
+			union0 = channelAndKey | level << 32;
+			union1 = kNoNoteId;
 			break;
 		case MidiEventType::ControlChange:
-			e.midiCCOut.controlNumber = static_cast<std::uint8_t> (m.data1);
-			e.midiCCOut.channel = static_cast<int8> (m.channel);
-			e.midiCCOut.value = static_cast<int8> (m.data2);
-			break;
 		case MidiEventType::ProgramChange:
 		case MidiEventType::ChannelPressure:
-			e.midiCCOut.channel = static_cast<int8> (m.channel);
-			e.midiCCOut.value = static_cast<int8> (m.data1);
-			break;
 		case MidiEventType::PitchBend:
-			e.midiCCOut.channel = static_cast<int8> (m.channel);
-			e.midiCCOut.value = static_cast<int8> (m.data1 & 0x7F);
-			e.midiCCOut.value2 = static_cast<int8> ((m.data1 >> 7) & 0x7F);
+		{
+			// A bend carries its 14 bits in value and value2; the others one byte in value.
+			const std::uint64_t value = m.type == MidiEventType::ControlChange ? m.data2 : (m.data1 & 0x7F);
+			const std::uint64_t value2 = m.type == MidiEventType::PitchBend ? (m.data1 >> 7) & 0x7F : 0;
+			type = Event::kLegacyMIDICCOutEvent;
+			union0 = conversion::legacyControlNumber (m.type, m.data1) | channel << 8 | value << 16 | value2 << 24;
 			break;
+		}
 	}
+	// Stored straight into the event: words gathered first on the stack and copied
+	// would be read back wider than they were written.
+	using Word = std::uint64_t __attribute__ ((__may_alias__));
+	Word* words = reinterpret_cast<Word*> (&e);
+	words[0] = static_cast<std::uint64_t> (static_cast<std::uint32_t> (m.sampleOffset)) << 32;
+	words[1] = 0;
+	words[2] = type << 16;
+	words[3] = union0;
+	words[4] = union1;
+	words[5] = union2;
 }
 
 } // namespace zek
