@@ -83,7 +83,7 @@ public:
 		const std::uint32_t key = EventList::keyOf (event);
 		inOrder &= key >= lastKey;
 		lastKey = key;
-		list.events[count++] = event;
+		storeWhole (list.events[count++], event);
 		return true;
 	}
 

@@ -4,6 +4,9 @@
 #include "source/framework/protocol/midi.h"
 #include "source/framework/protocol/paramdescriptor.h"
 
+#include <emmintrin.h>
+
+#include <cstddef>
 #include <cstdint>
 
 namespace zek {
@@ -38,6 +41,23 @@ struct MidiEvent
 	std::uint16_t sequence; ///< place in which it was added to its list this block
 	std::uint8_t origin;
 };
+
+/** Stores an event in one 16-byte store. Stored field by field (or word by word),
+    an event that is soon moved whole, as a sort does, is read back wider than it
+    was written, and the core waits until the narrow stores have left it. */
+inline void storeWhole (MidiEvent& to, const MidiEvent& e) noexcept
+{
+	static_assert (sizeof (MidiEvent) == 16 && offsetof (MidiEvent, channel) == 4 && offsetof (MidiEvent, type) == 5 &&
+	                   offsetof (MidiEvent, data1) == 6 && offsetof (MidiEvent, data2) == 8 &&
+	                   offsetof (MidiEvent, sequence) == 10 && offsetof (MidiEvent, origin) == 12,
+	              "the words below follow this layout");
+	const std::uint64_t low = std::uint64_t {static_cast<std::uint32_t> (e.sampleOffset)} |
+	                          std::uint64_t {e.channel} << 32 | std::uint64_t {static_cast<std::uint8_t> (e.type)} << 40 |
+	                          std::uint64_t {e.data1} << 48;
+	const std::uint64_t high = std::uint64_t {e.data2} | std::uint64_t {e.sequence} << 16 | std::uint64_t {e.origin} << 32;
+	_mm_storeu_si128 (reinterpret_cast<__m128i*> (&to),
+	                  _mm_set_epi64x (static_cast<long long> (high), static_cast<long long> (low)));
+}
 
 struct ParamChange
 {
