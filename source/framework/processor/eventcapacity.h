@@ -27,4 +27,10 @@ constexpr bool listAccepts (std::size_t count, MidiEventType type, std::uint16_t
 	return count < kMaxEvents && mayUseReservedPlace (type, data1);
 }
 
+/** The count below which a list still takes an event of this kind. */
+constexpr std::size_t listLimit (MidiEventType type, std::uint16_t data1) noexcept
+{
+	return mayUseReservedPlace (type, data1) ? kMaxEvents : kMaxEvents - kReservedEventPlaces;
+}
+
 } // namespace zek

@@ -9,7 +9,7 @@
 #include "pluginterfaces/vst/ivstevents.h"
 #include "pluginterfaces/vst/ivstmidicontrollers.h"
 
-#include <xmmintrin.h>
+#include <emmintrin.h>
 
 #include <algorithm>
 #include <array>
@@ -97,23 +97,48 @@ inline bool readHostEvent (const Steinberg::Vst::Event& e, std::int32_t sampleOf
 	return true;
 }
 
-/** A point of a parameter that carries a route: a control change, channel pressure or bend. */
-inline MidiEvent fromRoutePoint (MidiRoute route, double value, std::int32_t sampleOffset) noexcept
+/** The events the points of a route's parameter become: a control change, channel
+    pressure or bend. What all of them share is worked out once, so each point
+    costs a scaling and a few stores. */
+class RoutePointEvents
 {
-	using conversion::makeEvent;
-	switch (route.controller)
+public:
+	explicit RoutePointEvents (MidiRoute route) noexcept
+	: valueInData1 (route.controller >= kControllerChannelPressure),
+	  top (route.controller == kControllerPitchBend ? kMaxPitchBendValue : kMaxMidiValue)
 	{
-		case kControllerPitchBend:
-			return makeEvent (sampleOffset, route.channel, MidiEventType::PitchBend,
-			                  toMidiValue (value, kMaxPitchBendValue), 0, kOriginParameter);
-		case kControllerChannelPressure:
-			return makeEvent (sampleOffset, route.channel, MidiEventType::ChannelPressure, toMidiValue (value), 0,
-			                  kOriginParameter);
-		default:
-			return makeEvent (sampleOffset, route.channel, MidiEventType::ControlChange, route.controller,
-			                  toMidiValue (value), kOriginParameter);
+		shape = conversion::makeEvent (0, route.channel, MidiEventType::ControlChange, route.controller, 0,
+		                               kOriginParameter);
+		if (route.controller == kControllerPitchBend)
+			shape.type = MidiEventType::PitchBend;
+		else if (route.controller == kControllerChannelPressure)
+			shape.type = MidiEventType::ChannelPressure;
+		if (valueInData1)
+			shape.data1 = 0;
 	}
-}
+
+	MidiEventType type () const noexcept { return shape.type; }
+	std::uint16_t data1 () const noexcept { return shape.data1; }
+
+	/** The event of a point; the same values as toMidiValue, computed without a branch. */
+	MidiEvent at (double value, std::int32_t sampleOffset) const noexcept
+	{
+		// maxsd returns its second operand when either is NaN, so NaN becomes 0.
+		const __m128d scaled = _mm_mul_sd (_mm_set_sd (value), _mm_set_sd (top));
+		const __m128d bounded = _mm_min_sd (_mm_max_sd (scaled, _mm_setzero_pd ()), _mm_set_sd (top));
+		const auto midi = static_cast<std::uint16_t> (_mm_cvttsd_si32 (_mm_add_sd (bounded, _mm_set_sd (0.5))));
+		MidiEvent e = shape;
+		e.sampleOffset = sampleOffset;
+		e.data1 = valueInData1 ? midi : shape.data1;
+		e.data2 = valueInData1 ? 0 : midi;
+		return e;
+	}
+
+private:
+	MidiEvent shape;
+	bool valueInData1; ///< pressure and bend carry the value in data1, a control change in data2
+	double top;
+};
 
 namespace conversion {
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 namespace zek {
 
@@ -19,20 +20,76 @@ void EventList::clear (std::int32_t positions) noexcept
 	count = 0;
 	ordered = events;
 	lastKey = 0;
-	inOrder = true;
+	stepsBack = 0;
+	anyParameterBorne = false;
 }
 
 void EventList::sort () noexcept
 {
-	if (inOrder)
+	if (stepsBack == 0)
 		return;
-	if (count <= kInsertionSortLimit)
+	if (mergesCheaply ())
+		mergeRuns ();
+	else if (count <= kInsertionSortLimit)
 		insertionSort ();
 	// Counting pays while the keys are few next to the events.
 	else if (countedKeys && countedKeys <= 32 * count)
 		countingSort ();
 	else
 		radixSort ();
+}
+
+bool EventList::mergesCheaply () const noexcept
+{
+	if (stepsBack > kMaxRunStarts)
+		return false;
+	// The runs are merged from the last: each merge moves the events from its run's
+	// start to the end, and beyond twice the list a sort by counting costs less.
+	std::size_t moved = 0;
+	for (std::uint32_t r = 1; r < stepsBack; ++r)
+		moved += count - runStarts[r - 1];
+	return moved <= count;
+}
+
+void EventList::mergeRuns () noexcept
+{
+	// Merged from the last run to the first, into the sorted array: an earlier run
+	// is read from the list and the merged rest from where it already lies, which
+	// the merge never overtakes. Once the earlier run is used up, the rest is in place.
+	const std::size_t lastStart = runStarts[stepsBack - 1];
+	const std::size_t n = count;
+	for (std::size_t i = lastStart; i < n; ++i)
+		copyWhole (sortedEvents[i], events[i]);
+	// Past the end, a key above every other keeps the merge from reading on.
+	sortedEvents[n].sampleOffset = std::numeric_limits<std::int32_t>::max ();
+	sortedEvents[n].origin = 1;
+	std::size_t end = lastStart;
+	for (std::uint32_t r = stepsBack; r-- > 0;)
+	{
+		const std::size_t start = r > 0 ? runStarts[r - 1] : 0;
+		const MidiEvent* left = events + start;
+		const MidiEvent* const leftEnd = events + end;
+		const MidiEvent* right = sortedEvents + end;
+		MidiEvent* out = sortedEvents + start;
+		std::uint32_t leftKey = keyOf (*left);
+		std::uint32_t rightKey = keyOf (*right);
+		// At equal keys the earlier run goes first.
+		while (left < leftEnd)
+		{
+			if (rightKey < leftKey)
+			{
+				copyWhole (*out++, *right++);
+				rightKey = keyOf (*right);
+			}
+			else
+			{
+				copyWhole (*out++, *left++);
+				leftKey = keyOf (*left);
+			}
+		}
+		end = start;
+	}
+	ordered = sortedEvents;
 }
 
 void EventList::insertionSort () noexcept
@@ -81,8 +138,7 @@ void countAndPlace (const MidiEvent* events, MidiEvent* sorted, std::size_t coun
 void EventList::countingSort () noexcept
 {
 	// Without parameter-borne events the origin decides nothing, and half the keys do.
-	const bool oneOrigin = std::all_of (events, events + count, [] (const MidiEvent& e) { return e.origin != 0; });
-	if (oneOrigin)
+	if (!anyParameterBorne)
 		countAndPlace (events, sortedEvents, count, keyStarts, countedKeys / 2,
 		               [] (const MidiEvent& e) { return static_cast<std::uint32_t> (e.sampleOffset); });
 	else

@@ -1,8 +1,10 @@
 // The block's input events: a fixed-capacity list that keeps the order of
 // adding and sorts by position, then origin, then order of adding. As events
-// are added it notes whether that order is already the sorted one, so sorted
-// input costs nothing more. A few events sort by insertion of their keys, more
-// by counting positions when the block is short enough, else by radix.
+// are added it notes where the order of adding steps back, so the list is known
+// as a few sorted runs (the host's list is one, each parameter queue another):
+// sorted input costs nothing more, and a few runs are merged. Other input sorts
+// by insertion of its keys when short, by counting positions when the block is
+// short enough, else by radix.
 #pragma once
 
 #include "source/framework/processor/eventcapacity.h"
@@ -32,22 +34,31 @@ public:
 private:
 	static std::uint32_t keyOf (const MidiEvent& e) noexcept
 	{
-		return static_cast<std::uint32_t> (e.sampleOffset) << 1 | (e.origin ? 1u : 0u);
+		return static_cast<std::uint32_t> (e.sampleOffset) << 1 | e.origin;
 	}
+	bool mergesCheaply () const noexcept;
+	void mergeRuns () noexcept;
 	void insertionSort () noexcept;
 	void countingSort () noexcept;
 	void radixSort () noexcept;
+
+	/** Run starts noted at most; a list with more steps back is sorted otherwise. */
+	static constexpr std::uint32_t kMaxRunStarts = 15;
 
 	// What every block touches comes first, in one cache line; then the arrays.
 	const MidiEvent* ordered = events;
 	std::size_t count = 0;
 	std::uint32_t lastKey = 0;
-	bool inOrder = true;
+	std::uint32_t stepsBack = 0; ///< places where an event sorts before the one added just before it
+	bool anyParameterBorne = false;
 	static constexpr std::uint32_t kMaxCountedKeys = 8192;
 	std::uint32_t countedKeys = 0; ///< keys a counting sort would count; 0 when the block is too long
+	/** Where the runs after the first start, for the first kMaxRunStarts steps back;
+	    the last place takes the writes past those. */
+	std::uint32_t runStarts[kMaxRunStarts + 1] {};
 
 	MidiEvent events[kMaxEvents] {};
-	MidiEvent sortedEvents[kMaxEvents] {};
+	MidiEvent sortedEvents[kMaxEvents + 1] {}; ///< one more for the end mark of a merge
 	std::uint16_t keyStarts[kMaxCountedKeys] {}; ///< all zero between sorts
 	SortScratch<kMaxEvents> radixScratch {};
 };
@@ -59,39 +70,53 @@ class EventAppender
 {
 public:
 	explicit EventAppender (EventList& list) noexcept
-	: list (list), count (list.count), lastKey (list.lastKey), inOrder (list.inOrder)
+	: list (list), count (list.count), lastKey (list.lastKey), stepsBack (list.stepsBack),
+	  anyParameterBorne (list.anyParameterBorne)
 	{
 	}
 	~EventAppender ()
 	{
 		list.count = count;
 		list.lastKey = lastKey;
-		list.inOrder = inOrder;
+		list.stepsBack = stepsBack;
+		list.anyParameterBorne = anyParameterBorne;
 	}
 	EventAppender (const EventAppender&) = delete;
 	EventAppender& operator= (const EventAppender&) = delete;
 
+	std::size_t size () const noexcept { return count; }
 	bool full () const noexcept { return count >= kMaxEvents; }
 	bool accepts (MidiEventType type, std::uint16_t data1) const noexcept { return listAccepts (count, type, data1); }
 
 	/** Appends an event under the capacity rule; its sequence becomes its place in the list. */
-	bool add (MidiEvent event) noexcept
+	bool add (const MidiEvent& event) noexcept
 	{
 		if (!accepts (event.type, event.data1))
 			return false;
+		append (event);
+		return true;
+	}
+
+	/** Appends an event the caller has found room for (see listLimit). */
+	void append (MidiEvent event) noexcept
+	{
 		event.sequence = static_cast<std::uint16_t> (count);
 		const std::uint32_t key = EventList::keyOf (event);
-		inOrder &= key >= lastKey;
+		// Written without a branch: in a list in random order, every other event steps back.
+		list.runStarts[stepsBack < EventList::kMaxRunStarts ? stepsBack : EventList::kMaxRunStarts] =
+		    static_cast<std::uint32_t> (count);
+		stepsBack += key < lastKey ? 1 : 0;
 		lastKey = key;
+		anyParameterBorne |= event.origin == kOriginParameter;
 		storeWhole (list.events[count++], event);
-		return true;
 	}
 
 private:
 	EventList& list;
 	std::size_t count;
 	std::uint32_t lastKey;
-	bool inOrder;
+	std::uint32_t stepsBack;
+	bool anyParameterBorne;
 };
 
 } // namespace zek

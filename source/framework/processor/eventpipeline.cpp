@@ -22,6 +22,12 @@ double clampUnit (ParamValue value) noexcept
 	return value > 1.0 ? 1.0 : value;
 }
 
+/** The last position of a block of this length: where positions beyond it are held. */
+std::int32_t lastPositionIn (std::int32_t blockLength) noexcept
+{
+	return blockLength > 0 ? blockLength - 1 : 0;
+}
+
 } // namespace
 
 void EventPipeline::gatherBlock (ProcessData& data, ParamRegistry& reg, IParamDispatcher& disp) noexcept
@@ -57,7 +63,7 @@ void EventPipeline::readHostEvents (IEventList& events) noexcept
 	constexpr int32 kBatch = 16;
 	Event batch[kBatch]; // filled by the host; one it could not give is marked as no event
 	const int32 count = std::min (events.getEventCount (), kMaxHostItemsRead);
-	const std::int32_t lastPosition = blockLength > 0 ? blockLength - 1 : 0;
+	const std::int32_t lastPosition = lastPositionIn (blockLength);
 	EventAppender list (inputEvents);
 	for (int32 first = 0; first < count && !list.full (); first += kBatch)
 	{
@@ -122,16 +128,28 @@ void EventPipeline::readRouteQueue (IParamValueQueue& queue, MidiRoute route) no
 {
 	const int32 n = takeFromBudget (queue);
 	// Every point of a route is the same kind of event, so a list that refuses one
-	// refuses them all: no need to fetch them.
-	const MidiEvent kind = fromRoutePoint (route, 0.0, 0);
-	EventAppender list (inputEvents);
-	for (int32 p = 0; p < n && list.accepts (kind.type, kind.data1); ++p)
+	// refuses them all: the points it has no room for are not fetched.
+	const RoutePointEvents events (route);
+	const std::size_t limit = listLimit (events.type (), events.data1 ());
+	const std::int32_t lastPosition = lastPositionIn (blockLength);
+	// Points are fetched a batch at a time and converted afterwards, away from the
+	// calls, which would otherwise push the conversion's values out to the stack.
+	constexpr std::size_t kBatch = 16;
+	int32 offsets[kBatch];
+	ParamValue values[kBatch];
+	for (int32 p = 0; p < n;)
 	{
-		int32 offset = 0;
-		ParamValue value = 0.0;
-		if (queue.getPoint (p, offset, value) != kResultOk)
-			continue;
-		list.add (fromRoutePoint (route, value, clampPosition (offset)));
+		const std::size_t size = inputEvents.size ();
+		const std::size_t wanted = std::min (kBatch, size < limit ? limit - size : 0);
+		if (wanted == 0)
+			return;
+		// A point the host could not give takes no place; its slot is used again.
+		std::size_t got = 0;
+		for (; p < n && got < wanted; ++p)
+			got += queue.getPoint (p, offsets[got], values[got]) == kResultOk ? 1 : 0;
+		EventAppender list (inputEvents);
+		for (std::size_t k = 0; k < got; ++k)
+			list.append (events.at (values[k], std::clamp (offsets[k], 0, lastPosition)));
 	}
 }
 

@@ -59,6 +59,13 @@ inline void storeWhole (MidiEvent& to, const MidiEvent& e) noexcept
 	                  _mm_set_epi64x (static_cast<long long> (high), static_cast<long long> (low)));
 }
 
+/** Copies an event in one 16-byte load and store (a loop of plain copies would
+    become a call to memmove). */
+inline void copyWhole (MidiEvent& to, const MidiEvent& from) noexcept
+{
+	_mm_storeu_si128 (reinterpret_cast<__m128i*> (&to), _mm_loadu_si128 (reinterpret_cast<const __m128i*> (&from)));
+}
+
 struct ParamChange
 {
 	std::int32_t sampleOffset;
