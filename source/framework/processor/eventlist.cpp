@@ -13,21 +13,8 @@ constexpr std::size_t kInsertionSortLimit = 24;
 
 } // namespace
 
-void EventList::clear (std::int32_t positions) noexcept
+void EventList::sortRuns () noexcept
 {
-	const auto keys = static_cast<std::uint32_t> (positions > 0 ? positions : 1) * 2;
-	countedKeys = keys <= kMaxCountedKeys ? keys : 0;
-	count = 0;
-	ordered = events;
-	lastKey = 0;
-	stepsBack = 0;
-	anyParameterBorne = false;
-}
-
-void EventList::sort () noexcept
-{
-	if (stepsBack == 0)
-		return;
 	if (mergesCheaply ())
 		mergeRuns ();
 	else if (count <= kInsertionSortLimit)

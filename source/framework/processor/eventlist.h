@@ -23,10 +23,23 @@ public:
 	// Events are added through an EventAppender.
 
 	/** Orders by position, then origin, then sequence. */
-	void sort () noexcept;
+	void sort () noexcept
+	{
+		if (stepsBack != 0)
+			sortRuns ();
+	}
 
 	/** Empties the list for a block whose event positions all lie in 0..positions - 1. */
-	void clear (std::int32_t positions) noexcept;
+	void clear (std::int32_t positions) noexcept
+	{
+		const auto keys = static_cast<std::uint32_t> (positions > 0 ? positions : 1) * 2;
+		countedKeys = keys <= kMaxCountedKeys ? keys : 0;
+		count = 0;
+		ordered = events;
+		lastKey = 0;
+		stepsBack = 0;
+		anyParameterBorne = false;
+	}
 	std::size_t size () const noexcept { return count; }
 	/** The events in sorted order once sort () ran, in the order of adding before. */
 	const MidiEvent& operator[] (std::size_t index) const noexcept { return ordered[index]; }
@@ -36,6 +49,7 @@ private:
 	{
 		return static_cast<std::uint32_t> (e.sampleOffset) << 1 | e.origin;
 	}
+	void sortRuns () noexcept;
 	bool mergesCheaply () const noexcept;
 	void mergeRuns () noexcept;
 	void insertionSort () noexcept;

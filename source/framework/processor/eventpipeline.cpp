@@ -64,20 +64,19 @@ void EventPipeline::readHostEvents (IEventList& events) noexcept
 	Event batch[kBatch]; // filled by the host; one it could not give is marked as no event
 	const int32 count = std::min (events.getEventCount (), kMaxHostItemsRead);
 	const std::int32_t lastPosition = lastPositionIn (blockLength);
-	EventAppender list (inputEvents);
-	for (int32 first = 0; first < count && !list.full (); first += kBatch)
+	for (int32 first = 0; first < count && inputEvents.size () < kMaxEvents; first += kBatch)
 	{
 		const int32 n = std::min (kBatch, count - first);
 		for (int32 k = 0; k < n; ++k)
 			if (events.getEvent (first + k, batch[k]) != kResultOk)
 				batch[k].type = kNoHostEvent;
+		EventAppender list (inputEvents);
 		for (int32 k = 0; k < n; ++k)
 		{
 			// A host that places an event outside the block would otherwise make the
 			// product run its timing past the block's end.
-			const std::int32_t position = std::clamp (batch[k].sampleOffset, 0, lastPosition);
 			MidiEvent event;
-			if (readHostEvent (batch[k], position, event))
+			if (readHostEvent (batch[k], std::clamp (batch[k].sampleOffset, 0, lastPosition), event))
 				list.add (event);
 		}
 	}
@@ -87,8 +86,7 @@ void EventPipeline::prepareScratch () noexcept
 {
 	for (; scratchPrepared < registry->count (); ++scratchPrepared)
 		previousValue[scratchPrepared] = registry->entry (scratchPrepared).defaultNormalized;
-	for (std::size_t i = 0; i < registry->count (); ++i)
-		blockPosition[i] = -1;
+	perBlockSeen = 0;
 }
 
 std::int32_t EventPipeline::takeFromBudget (IParamValueQueue& queue) noexcept
@@ -169,12 +167,16 @@ void EventPipeline::readRegisteredQueue (IParamValueQueue& queue, std::size_t in
 		switch (param.delivery)
 		{
 			case ParamDelivery::PerBlock:
-				if (position >= blockPosition[index])
+			{
+				const std::uint64_t bit = std::uint64_t {1} << index;
+				if (!(perBlockSeen & bit) || position >= blockPosition[index])
 				{
+					perBlockSeen |= bit;
 					blockPosition[index] = position;
 					blockValue[index] = value;
 				}
 				continue;
+			}
 			case ParamDelivery::Trigger:
 			{
 				const double previous = previousValue[index];
@@ -201,9 +203,12 @@ void EventPipeline::sortParamChanges () noexcept
 
 void EventPipeline::dispatchBlockParams () noexcept
 {
-	for (std::size_t i = 0; i < registry->count (); ++i)
-		if (blockPosition[i] != -1)
-			dispatcher->blockParamChanged (registry->entry (i).id, blockValue[i]);
+	// In the order of the registry, lowest bit first.
+	for (std::uint64_t seen = perBlockSeen; seen != 0; seen &= seen - 1)
+	{
+		const auto i = static_cast<std::size_t> (__builtin_ctzll (seen));
+		dispatcher->blockParamChanged (registry->entry (i).id, blockValue[i]);
+	}
 }
 
 void EventPipeline::applyChange (const ParamChange& c, bool timed) noexcept

@@ -97,7 +97,10 @@ private:
 	ParamChange sortedChanges[kMaxParamChanges] {};
 	SortScratch<kMaxParamChanges> changeSortScratch {};
 
-	// Per-parameter scratch, indexed like the registry.
+	// Per-parameter scratch, indexed like the registry. A per-block parameter's value
+	// and position hold for this block only where its bit in perBlockSeen is set.
+	static_assert (kMaxRegisteredParams <= 64, "one bit per registered parameter");
+	std::uint64_t perBlockSeen = 0;
 	double previousValue[kMaxRegisteredParams] {};
 	double blockValue[kMaxRegisteredParams] {};
 	std::int32_t blockPosition[kMaxRegisteredParams] {};
