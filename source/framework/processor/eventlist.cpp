@@ -38,42 +38,62 @@ bool EventList::mergesCheaply () const noexcept
 	return moved <= count;
 }
 
+namespace {
+
+/** Merges a run into `out` with the run after it, which ends in an event of the
+    largest key, until the first is used up; gives where the second stopped. At
+    equal keys the earlier run goes first. */
+template <typename KeyOf>
+const MidiEvent* mergeRun (const MidiEvent* left, const MidiEvent* const leftEnd, const MidiEvent* right,
+                           MidiEvent* out, KeyOf keyOf) noexcept
+{
+	std::uint32_t leftKey = keyOf (*left);
+	std::uint32_t rightKey = keyOf (*right);
+	while (left < leftEnd)
+	{
+		if (rightKey < leftKey)
+		{
+			copyWhole (*out++, *right++);
+			rightKey = keyOf (*right);
+		}
+		else
+		{
+			copyWhole (*out++, *left++);
+			leftKey = keyOf (*left);
+		}
+	}
+	return right;
+}
+
+/** Makes an event sort after every other: no block reaches this position. */
+void markEnd (MidiEvent& e) noexcept
+{
+	e.sampleOffset = std::numeric_limits<std::int32_t>::max ();
+	e.origin = kOriginEventList;
+}
+
+} // namespace
+
 void EventList::mergeRuns () noexcept
 {
-	// Merged from the last run to the first, into the sorted array: an earlier run
-	// is read from the list and the merged rest from where it already lies, which
-	// the merge never overtakes. Once the earlier run is used up, the rest is in place.
-	const std::size_t lastStart = runStarts[stepsBack - 1];
+	// Merged from the last run to the first, into the sorted array. The last two
+	// runs are both read from the list, and what is left of the last copied after.
+	// Each earlier run is then read from the list and the merged rest from where
+	// it already lies, which the merge never overtakes: once the earlier run is
+	// used up, the rest is in place.
 	const std::size_t n = count;
-	for (std::size_t i = lastStart; i < n; ++i)
-		copyWhole (sortedEvents[i], events[i]);
-	// Past the end, a key above every other keeps the merge from reading on.
-	sortedEvents[n].sampleOffset = std::numeric_limits<std::int32_t>::max ();
-	sortedEvents[n].origin = 1;
-	std::size_t end = lastStart;
+	markEnd (events[n]);
+	markEnd (sortedEvents[n]);
+	std::size_t end = runStarts[stepsBack - 1];
 	for (std::uint32_t r = stepsBack; r-- > 0;)
 	{
 		const std::size_t start = r > 0 ? runStarts[r - 1] : 0;
-		const MidiEvent* left = events + start;
-		const MidiEvent* const leftEnd = events + end;
-		const MidiEvent* right = sortedEvents + end;
-		MidiEvent* out = sortedEvents + start;
-		std::uint32_t leftKey = keyOf (*left);
-		std::uint32_t rightKey = keyOf (*right);
-		// At equal keys the earlier run goes first.
-		while (left < leftEnd)
-		{
-			if (rightKey < leftKey)
-			{
-				copyWhole (*out++, *right++);
-				rightKey = keyOf (*right);
-			}
-			else
-			{
-				copyWhole (*out++, *left++);
-				leftKey = keyOf (*left);
-			}
-		}
+		const bool lastTwo = r == stepsBack - 1;
+		const MidiEvent* right = mergeRun (events + start, events + end, (lastTwo ? events : sortedEvents) + end,
+		                                   sortedEvents + start, &EventList::keyOf);
+		if (lastTwo)
+			for (; right < events + n; ++right)
+				copyWhole (sortedEvents[right - events], *right);
 		end = start;
 	}
 	ordered = sortedEvents;

@@ -71,8 +71,9 @@ private:
 	    the last place takes the writes past those. */
 	std::uint32_t runStarts[kMaxRunStarts + 1] {};
 
-	MidiEvent events[kMaxEvents] {};
-	MidiEvent sortedEvents[kMaxEvents + 1] {}; ///< one more for the end mark of a merge
+	// One more place in each for the end mark of a merge.
+	MidiEvent events[kMaxEvents + 1] {};
+	MidiEvent sortedEvents[kMaxEvents + 1] {};
 	std::uint16_t keyStarts[kMaxCountedKeys] {}; ///< all zero between sorts
 	SortScratch<kMaxEvents> radixScratch {};
 };
