@@ -104,17 +104,18 @@ class RoutePointEvents
 {
 public:
 	explicit RoutePointEvents (MidiRoute route) noexcept
-	: valueInData1 (route.controller >= kControllerChannelPressure),
-	  top (route.controller == kControllerPitchBend ? kMaxPitchBendValue : kMaxMidiValue)
 	{
-		shape = conversion::makeEvent (0, route.channel, MidiEventType::ControlChange, route.controller, 0,
+		const bool bend = route.controller == kControllerPitchBend;
+		const bool pressure = route.controller == kControllerChannelPressure;
+		const MidiEventType type =
+		    bend ? MidiEventType::PitchBend : pressure ? MidiEventType::ChannelPressure : MidiEventType::ControlChange;
+		// Pressure and bend carry the value in data1, a control change in data2.
+		const bool valueInData1 = bend || pressure;
+		shape = conversion::makeEvent (0, route.channel, type, valueInData1 ? 0 : route.controller, 0,
 		                               kOriginParameter);
-		if (route.controller == kControllerPitchBend)
-			shape.type = MidiEventType::PitchBend;
-		else if (route.controller == kControllerChannelPressure)
-			shape.type = MidiEventType::ChannelPressure;
-		if (valueInData1)
-			shape.data1 = 0;
+		data1Mask = valueInData1 ? 0xFFFF : 0;
+		data2Mask = valueInData1 ? 0 : 0xFFFF;
+		top = bend ? kMaxPitchBendValue : kMaxMidiValue;
 	}
 
 	MidiEventType type () const noexcept { return shape.type; }
@@ -129,14 +130,15 @@ public:
 		const auto midi = static_cast<std::uint16_t> (_mm_cvttsd_si32 (_mm_add_sd (bounded, _mm_set_sd (0.5))));
 		MidiEvent e = shape;
 		e.sampleOffset = sampleOffset;
-		e.data1 = valueInData1 ? midi : shape.data1;
-		e.data2 = valueInData1 ? 0 : midi;
+		e.data1 = static_cast<std::uint16_t> (shape.data1 | (midi & data1Mask));
+		e.data2 = static_cast<std::uint16_t> (midi & data2Mask);
 		return e;
 	}
 
 private:
 	MidiEvent shape;
-	bool valueInData1; ///< pressure and bend carry the value in data1, a control change in data2
+	std::uint16_t data1Mask;
+	std::uint16_t data2Mask;
 	double top;
 };
 

@@ -129,26 +129,16 @@ void EventPipeline::readRouteQueue (IParamValueQueue& queue, MidiRoute route) no
 	// refuses them all: the points it has no room for are not fetched.
 	const RoutePointEvents events (route);
 	const std::size_t limit = listLimit (events.type (), events.data1 ());
+	if (inputEvents.size () >= limit)
+		return;
 	const std::int32_t lastPosition = lastPositionIn (blockLength);
-	// Points are fetched a batch at a time and converted afterwards, away from the
-	// calls, which would otherwise push the conversion's values out to the stack.
-	constexpr std::size_t kBatch = 16;
-	int32 offsets[kBatch];
-	ParamValue values[kBatch];
-	for (int32 p = 0; p < n;)
-	{
-		const std::size_t size = inputEvents.size ();
-		const std::size_t wanted = std::min (kBatch, size < limit ? limit - size : 0);
-		if (wanted == 0)
-			return;
-		// A point the host could not give takes no place; its slot is used again.
-		std::size_t got = 0;
-		for (; p < n && got < wanted; ++p)
-			got += queue.getPoint (p, offsets[got], values[got]) == kResultOk ? 1 : 0;
-		EventAppender list (inputEvents);
-		for (std::size_t k = 0; k < got; ++k)
-			list.append (events.at (values[k], std::clamp (offsets[k], 0, lastPosition)));
-	}
+	EventAppender list (inputEvents);
+	// The host writes both on success; what a failed call leaves is never read.
+	int32 offset = 0;
+	ParamValue value = 0.0;
+	for (int32 p = 0; p < n && list.size () < limit; ++p)
+		if (queue.getPoint (p, offset, value) == kResultOk)
+			list.append (events.at (value, std::clamp (offset, 0, lastPosition)));
 }
 
 void EventPipeline::readRegisteredQueue (IParamValueQueue& queue, std::size_t index) noexcept
