@@ -69,11 +69,12 @@ private:
 	std::uint32_t countedKeys = 0; ///< keys a counting sort would count; 0 when the block is too long
 	/** Where the runs after the first start, for the first kMaxRunStarts steps back;
 	    the last place takes the writes past those. */
-	std::uint32_t runStarts[kMaxRunStarts + 1] {};
+	std::uint16_t runStarts[kMaxRunStarts + 1] {};
 
-	// One more place in each for the end mark of a merge.
-	MidiEvent events[kMaxEvents + 1] {};
-	MidiEvent sortedEvents[kMaxEvents + 1] {};
+	// One more place in each for the end mark of a merge. On cache lines of their
+	// own, so that where the list lies does not decide how fast it is read.
+	alignas (64) MidiEvent events[kMaxEvents + 1] {};
+	alignas (64) MidiEvent sortedEvents[kMaxEvents + 1] {};
 	std::uint16_t keyStarts[kMaxCountedKeys] {}; ///< all zero between sorts
 	SortScratch<kMaxEvents> radixScratch {};
 };
@@ -119,7 +120,7 @@ public:
 		const std::uint32_t key = EventList::keyOf (event);
 		// Written without a branch: in a list in random order, every other event steps back.
 		list.runStarts[stepsBack < EventList::kMaxRunStarts ? stepsBack : EventList::kMaxRunStarts] =
-		    static_cast<std::uint32_t> (count);
+		    static_cast<std::uint16_t> (count);
 		stepsBack += key < lastKey ? 1 : 0;
 		lastKey = key;
 		anyParameterBorne |= event.origin == kOriginParameter;
