@@ -48,12 +48,15 @@ inline MidiEvent makeEvent (std::int32_t offset, std::uint8_t channel, MidiEvent
 /** A 0..1 velocity or pressure as a 7-bit MIDI value, computed in single precision:
     0 for values not above 0, 65535 at most, else the nearest. A value that is not
     a finite number counts as no velocity at all. */
-inline std::uint16_t velocityToMidi (float value) noexcept
+inline std::uint16_t velocityToMidi (const float& value) noexcept
 {
-	if (!(value < std::numeric_limits<float>::infinity ()))
+	// Loaded straight into a vector register: a float read as a scalar first is
+	// moved out and back to clear the rest of the register.
+	const __m128 v = _mm_load_ss (&value);
+	if (!_mm_comilt_ss (v, _mm_set_ss (std::numeric_limits<float>::infinity ())))
 		return 0;
 	// maxss returns its second operand when either is NaN; -inf becomes 0 as well.
-	const __m128 y = _mm_set_ss (value * 127.0f);
+	const __m128 y = _mm_mul_ss (v, _mm_set_ss (127.0f));
 	const __m128 bounded = _mm_min_ss (_mm_max_ss (y, _mm_setzero_ps ()), _mm_set_ss (65535.0f));
 	return static_cast<std::uint16_t> (_mm_cvtt_ss2si (_mm_add_ss (bounded, _mm_set_ss (0.5f))));
 }
@@ -67,33 +70,33 @@ inline bool readHostEvent (const Steinberg::Vst::Event& e, std::int32_t sampleOf
 	MidiEventType type;
 	Steinberg::int16 channel;
 	Steinberg::int16 pitch;
-	float level;
+	const float* level;
 	switch (e.type)
 	{
 		case Event::kNoteOnEvent:
 			type = MidiEventType::NoteOn;
 			channel = e.noteOn.channel;
 			pitch = e.noteOn.pitch;
-			level = e.noteOn.velocity;
+			level = &e.noteOn.velocity;
 			break;
 		case Event::kNoteOffEvent:
 			type = MidiEventType::NoteOff;
 			channel = e.noteOff.channel;
 			pitch = e.noteOff.pitch;
-			level = e.noteOff.velocity;
+			level = &e.noteOff.velocity;
 			break;
 		case Event::kPolyPressureEvent:
 			type = MidiEventType::PolyPressure;
 			channel = e.polyPressure.channel;
 			pitch = e.polyPressure.pitch;
-			level = e.polyPressure.pressure;
+			level = &e.polyPressure.pressure;
 			break;
 		default: return false;
 	}
 	if (static_cast<std::uint16_t> (channel) > kMaxMidiChannel || !conversion::isKey (pitch))
 		return false;
 	out = conversion::makeEvent (sampleOffset, static_cast<std::uint8_t> (channel), type,
-	                             static_cast<std::uint16_t> (pitch), velocityToMidi (level), kOriginEventList);
+	                             static_cast<std::uint16_t> (pitch), velocityToMidi (*level), kOriginEventList);
 	return true;
 }
 
