@@ -114,16 +114,19 @@ public:
 	}
 
 	/** Appends an event the caller has found room for (see listLimit). */
-	void append (MidiEvent event) noexcept
+	void append (const MidiEvent& event) noexcept { append (pack (event)); }
+
+	/** The same, for an event already in words; its sequence is left 0 there. */
+	void append (PackedMidiEvent event) noexcept
 	{
-		event.sequence = static_cast<std::uint16_t> (count);
-		const std::uint32_t key = EventList::keyOf (event);
+		const std::uint32_t key = static_cast<std::uint32_t> (event.sampleOffset ()) << 1 | event.origin ();
+		anyParameterBorne |= event.origin () == kOriginParameter;
+		event.high |= std::uint64_t {static_cast<std::uint16_t> (count)} << PackedMidiEvent::kSequenceShift;
 		// Written without a branch: in a list in random order, every other event steps back.
 		list.runStarts[stepsBack < EventList::kMaxRunStarts ? stepsBack : EventList::kMaxRunStarts] =
 		    static_cast<std::uint16_t> (count);
 		stepsBack += key < lastKey ? 1 : 0;
 		lastKey = key;
-		anyParameterBorne |= event.origin == kOriginParameter;
 		storeWhole (list.events[count++], event);
 	}
 

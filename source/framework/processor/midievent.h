@@ -42,21 +42,48 @@ struct MidiEvent
 	std::uint8_t origin;
 };
 
-/** Stores an event in one 16-byte store. Stored field by field (or word by word),
-    an event that is soon moved whole, as a sort does, is read back wider than it
-    was written, and the core waits until the narrow stores have left it. */
-inline void storeWhole (MidiEvent& to, const MidiEvent& e) noexcept
+/** An event's 16 bytes as two words, in the layout of MidiEvent. */
+struct PackedMidiEvent
+{
+	static constexpr unsigned kChannelShift = 32; ///< in low
+	static constexpr unsigned kTypeShift = 40;    ///< in low
+	static constexpr unsigned kData1Shift = 48;   ///< in low
+	static constexpr unsigned kSequenceShift = 16; ///< in high, above data2
+	static constexpr unsigned kOriginShift = 32;   ///< in high
+
+	std::uint64_t low;  ///< position, channel, type, data1
+	std::uint64_t high; ///< data2, sequence, origin
+
+	std::int32_t sampleOffset () const noexcept { return static_cast<std::int32_t> (static_cast<std::uint32_t> (low)); }
+	std::uint8_t origin () const noexcept { return static_cast<std::uint8_t> (high >> kOriginShift); }
+};
+
+inline PackedMidiEvent pack (const MidiEvent& e) noexcept
 {
 	static_assert (sizeof (MidiEvent) == 16 && offsetof (MidiEvent, channel) == 4 && offsetof (MidiEvent, type) == 5 &&
 	                   offsetof (MidiEvent, data1) == 6 && offsetof (MidiEvent, data2) == 8 &&
 	                   offsetof (MidiEvent, sequence) == 10 && offsetof (MidiEvent, origin) == 12,
-	              "the words below follow this layout");
-	const std::uint64_t low = std::uint64_t {static_cast<std::uint32_t> (e.sampleOffset)} |
-	                          std::uint64_t {e.channel} << 32 | std::uint64_t {static_cast<std::uint8_t> (e.type)} << 40 |
-	                          std::uint64_t {e.data1} << 48;
-	const std::uint64_t high = std::uint64_t {e.data2} | std::uint64_t {e.sequence} << 16 | std::uint64_t {e.origin} << 32;
+	              "the words follow this layout");
+	using P = PackedMidiEvent;
+	return {std::uint64_t {static_cast<std::uint32_t> (e.sampleOffset)} | std::uint64_t {e.channel} << P::kChannelShift |
+	            std::uint64_t {static_cast<std::uint8_t> (e.type)} << P::kTypeShift |
+	            std::uint64_t {e.data1} << P::kData1Shift,
+	        std::uint64_t {e.data2} | std::uint64_t {e.sequence} << P::kSequenceShift |
+	            std::uint64_t {e.origin} << P::kOriginShift};
+}
+
+/** Stores an event in one 16-byte store. Stored field by field (or word by word),
+    an event that is soon moved whole, as a sort does, is read back wider than it
+    was written, and the core waits until the narrow stores have left it. */
+inline void storeWhole (MidiEvent& to, PackedMidiEvent e) noexcept
+{
 	_mm_storeu_si128 (reinterpret_cast<__m128i*> (&to),
-	                  _mm_set_epi64x (static_cast<long long> (high), static_cast<long long> (low)));
+	                  _mm_set_epi64x (static_cast<long long> (e.high), static_cast<long long> (e.low)));
+}
+
+inline void storeWhole (MidiEvent& to, const MidiEvent& e) noexcept
+{
+	storeWhole (to, pack (e));
 }
 
 /** Copies an event in one 16-byte load and store (a loop of plain copies would
