@@ -7,6 +7,7 @@
 
 #include "source/framework/processor/eventcapacity.h"
 #include "source/framework/processor/eventconversion.h"
+#include "source/framework/processor/eventlimits.h"
 #include "source/framework/processor/stablesort.h"
 
 #include "pluginterfaces/vst/ivstevents.h"
@@ -23,13 +24,17 @@ class OutputEventList
 public:
 	/** Appends an event whose fields are valid MIDI inside the block, under the capacity rule. */
 	bool add (const MidiEvent& event) noexcept;
+	/** Appends a product's event, limited to the block and to valid MIDI; an unknown type is dropped. */
+	void emit (MidiEvent event) noexcept;
 
 	/** Hands every event to the host list, ordered by position, then order of emission.
 	    A refused add loses that event only. */
 	void sendTo (Steinberg::Vst::IEventList& host) noexcept;
 
-	void clear () noexcept
+	/** Empties the list for a block of `positions` samples. */
+	void clear (std::int32_t positions) noexcept
 	{
+		lastSample = positions - 1;
 		count = 0;
 		lastPosition = 0;
 		inOrder = true;
@@ -40,6 +45,7 @@ private:
 	// What every block touches comes first, in one cache line; then the arrays.
 	std::size_t count = 0;
 	std::int32_t lastPosition = 0;
+	std::int32_t lastSample = -1; ///< the block's last sample; below 0 when it has none
 	bool inOrder = true;
 
 	Steinberg::Vst::Event events[kMaxEvents] {};
@@ -55,7 +61,8 @@ class OutputAppender
 {
 public:
 	explicit OutputAppender (OutputEventList& list) noexcept
-	: list (list), count (list.count), lastPosition (list.lastPosition), inOrder (list.inOrder)
+	: list (list), count (list.count), lastPosition (list.lastPosition), lastSample (list.lastSample),
+	  inOrder (list.inOrder)
 	{
 	}
 	~OutputAppender ()
@@ -77,17 +84,29 @@ public:
 		writeHostEvent (event, list.events[count++]);
 		return true;
 	}
+	/** As OutputEventList::emit. */
+	void emit (MidiEvent event) noexcept
+	{
+		if (limitToBlock (event, lastSample))
+			add (event);
+	}
 
 private:
 	OutputEventList& list;
 	std::size_t count;
 	std::int32_t lastPosition;
+	std::int32_t lastSample;
 	bool inOrder;
 };
 
 inline bool OutputEventList::add (const MidiEvent& event) noexcept
 {
 	return OutputAppender (*this).add (event);
+}
+
+inline void OutputEventList::emit (MidiEvent event) noexcept
+{
+	OutputAppender (*this).emit (event);
 }
 
 } // namespace zek
