@@ -23,7 +23,7 @@ class OutputEventList
 
 public:
 	/** Appends an event whose fields are valid MIDI inside the block, under the capacity rule. */
-	bool add (const MidiEvent& event) noexcept;
+	bool add (MidiEvent event) noexcept;
 	/** Appends a product's event, limited to the block and to valid MIDI; an unknown type is dropped. */
 	void emit (MidiEvent event) noexcept;
 
@@ -75,7 +75,7 @@ public:
 	OutputAppender& operator= (const OutputAppender&) = delete;
 
 	/** As OutputEventList::add. */
-	bool add (const MidiEvent& event) noexcept
+	bool add (MidiEvent event) noexcept
 	{
 		if (!listAccepts (count, event.type, event.data1))
 			return false;
@@ -99,7 +99,7 @@ private:
 	bool inOrder;
 };
 
-inline bool OutputEventList::add (const MidiEvent& event) noexcept
+inline bool OutputEventList::add (MidiEvent event) noexcept
 {
 	return OutputAppender (*this).add (event);
 }
