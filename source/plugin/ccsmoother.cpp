@@ -77,7 +77,7 @@ void CcSmoother::advanceTo (std::int32_t position, zek::EventPipeline& pipeline)
 }
 
 template <typename Output>
-void CcSmoother::handleTargetValue (const MidiEvent& event, Output& output) noexcept
+inline void CcSmoother::handleTargetValue (const MidiEvent& event, Output& output) noexcept
 {
 	const auto value = static_cast<std::uint8_t> (event.data2 & 0xFF);
 	if (intervalMs == 0 || !initialised || event.channel == 1)
@@ -105,7 +105,7 @@ void CcSmoother::handleTargetValue (const MidiEvent& event, Output& output) noex
 }
 
 template <typename Output>
-void CcSmoother::takeStepsThrough (std::int32_t position, Output& output) noexcept
+inline void CcSmoother::takeStepsThrough (std::int32_t position, Output& output) noexcept
 {
 	while (nextStep <= position)
 	{

@@ -43,9 +43,9 @@ private:
 		return e.type == zek::MidiEventType::ControlChange && e.data1 == targetCc && e.channel <= 1;
 	}
 	template <typename Output>
-	void handleTargetValue (const zek::MidiEvent& event, Output& output) noexcept;
+	[[gnu::always_inline]] void handleTargetValue (const zek::MidiEvent& event, Output& output) noexcept;
 	template <typename Output>
-	void takeStepsThrough (std::int32_t position, Output& output) noexcept;
+	[[gnu::always_inline]] void takeStepsThrough (std::int32_t position, Output& output) noexcept;
 	void updateIntervalSamples () noexcept;
 
 	// Product values.
