@@ -42,6 +42,7 @@ private:
 	{
 		return e.type == zek::MidiEventType::ControlChange && e.data1 == targetCc && e.channel <= 1;
 	}
+	// Inlined into the block's loop, which hands them its output appender: see forEachEvent.
 	template <typename Output>
 	[[gnu::always_inline]] void handleTargetValue (const zek::MidiEvent& event, Output& output) noexcept;
 	template <typename Output>

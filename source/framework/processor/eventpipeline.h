@@ -43,7 +43,8 @@ public:
 	    `output.emit (event)` adds one of the product's own. Every parameter change falls due before
 	    the first event at or after its position, as with next (), and the changes after the last
 	    event are applied before this returns. Between events nothing but the handler runs, so the
-	    output's counters stay in registers. */
+	    output's count can stay in a register: functions the handler gives `output` to should be
+	    inlined (an address that reaches a call puts the count back in memory). */
 	template <typename Handler>
 	void forEachEvent (Handler&& handler) noexcept;
 
