@@ -46,46 +46,49 @@ void CcSmoother::reset () noexcept
 {
 	currentValue = 0;
 	targetValue = 0;
-	sampleCounter = 0;
-	samplesPerStep = 0;
 	direction = 0;
 	moving = false;
 	initialised = false;
+	nextStep = kNoStep;
 }
 
 void CcSmoother::processBlock (zek::EventPipeline& pipeline) noexcept
 {
-	cursor = 0;
-	// While no ramp runs, the smoother has nothing to do for any event but the target
-	// controller's: the pipeline passes the rest on by itself.
-	const auto isTargetValue = [this] (const MidiEvent& e) {
-		return e.type == MidiEventType::ControlChange && e.data1 == targetCc && e.channel <= 1;
-	};
-	const auto needsSmoother = [&] (const MidiEvent& e) { return moving || isTargetValue (e); };
-	while (const MidiEvent* event = pipeline.nextWanted (needsSmoother))
-	{
-		advanceTo (event->sampleOffset, pipeline);
-		if (isTargetValue (*event))
-			handleTargetValue (*event, pipeline);
+	// Most events are neither the target controller nor late enough for a step: they
+	// cost two comparisons and go straight on.
+	pipeline.forEachEvent ([this] (const MidiEvent& event, zek::OutputAppender& output) {
+		if (event.sampleOffset >= nextStep)
+			takeStepsThrough (event.sampleOffset, output);
+		if (isTargetValue (event))
+			handleTargetValue (event, output);
 		else
-			pipeline.passOn ();
-	}
-	advanceTo (pipeline.numSamples () - 1, pipeline);
-	cursor = 0;
+			output.add (event);
+	});
+	const std::int32_t samples = pipeline.numSamples ();
+	advanceTo (samples - 1, pipeline);
+	if (moving)
+		nextStep -= samples;
 }
 
-void CcSmoother::handleTargetValue (const MidiEvent& event, zek::EventPipeline& pipeline) noexcept
+void CcSmoother::advanceTo (std::int32_t position, zek::EventPipeline& pipeline) noexcept
+{
+	if (position >= nextStep)
+		takeStepsThrough (position, pipeline);
+}
+
+template <typename Output>
+inline void CcSmoother::handleTargetValue (const MidiEvent& event, Output& output) noexcept
 {
 	const auto value = static_cast<std::uint8_t> (event.data2 & 0xFF);
 	if (intervalMs == 0 || !initialised || event.channel == 1)
 	{
 		MidiEvent immediate = event;
 		immediate.channel = 0;
-		pipeline.emit (immediate);
+		output.emit (immediate);
 		currentValue = targetValue = value;
-		sampleCounter = samplesPerStep = 0;
 		direction = 0;
 		moving = false;
+		nextStep = kNoStep;
 		initialised = true;
 		return;
 	}
@@ -94,69 +97,33 @@ void CcSmoother::handleTargetValue (const MidiEvent& event, zek::EventPipeline& 
 	direction = value > currentValue ? 1 : (value < currentValue ? -1 : 0);
 	const bool wasMoving = moving;
 	moving = direction != 0;
-	if (direction == 0)
-		sampleCounter = 0;
+	// A ramp already running keeps its cadence; a new one steps an interval after the value came.
+	if (!moving)
+		nextStep = kNoStep;
 	else if (!wasMoving)
-	{
-		sampleCounter = 0;
-		samplesPerStep = intervalSamples;
-	}
+		nextStep = std::int64_t {event.sampleOffset} + std::max (intervalSamples, 1);
 }
 
-void CcSmoother::advanceTo (std::int32_t position, zek::EventPipeline& pipeline) noexcept
+template <typename Output>
+inline void CcSmoother::takeStepsThrough (std::int32_t position, Output& output) noexcept
 {
-	if (cursor > position)
-		return;
-	const std::int32_t samples = position - cursor + 1;
-	// Most calls end before the ramp's next step, or with no ramp at all.
-	if (!moving || samplesPerStep - sampleCounter > samples)
+	while (nextStep <= position)
 	{
-		sampleCounter += moving ? samples : 0;
-		cursor = position + 1;
-		return;
-	}
-	runRamp (position, pipeline);
-}
-
-void CcSmoother::runRamp (std::int32_t position, zek::EventPipeline& pipeline) noexcept
-{
-	// Equivalent to counting one sample at a time, but jumps straight to the
-	// sample at which the next step falls.
-	while (cursor <= position)
-	{
-		if (!moving)
+		const auto at = static_cast<std::int32_t> (nextStep);
+		std::int32_t next = currentValue + direction * stepAmount;
+		if ((direction > 0 && next >= targetValue) || (direction <= 0 && next <= targetValue))
 		{
-			cursor = position + 1;
-			return;
+			next = targetValue;
+			direction = 0;
+			moving = false;
+			nextStep = kNoStep;
 		}
-		const std::int32_t untilStep = std::max (samplesPerStep - sampleCounter, 1);
-		const std::int32_t available = position - cursor + 1;
-		if (untilStep > available)
-		{
-			sampleCounter += available;
-			cursor = position + 1;
-			return;
-		}
-		const std::int32_t stepPosition = cursor + untilStep - 1;
-		cursor = stepPosition + 1;
-		takeStep (stepPosition, pipeline);
+		else
+			nextStep += std::max (intervalSamples, 1);
+		currentValue = static_cast<std::uint8_t> (next);
+		output.emit (MidiEvent {at, 0, MidiEventType::ControlChange, static_cast<std::uint16_t> (targetCc),
+		                        static_cast<std::uint16_t> (next), 0, zek::kOriginEventList});
 	}
-}
-
-void CcSmoother::takeStep (std::int32_t position, zek::EventPipeline& pipeline) noexcept
-{
-	sampleCounter = 0;
-	samplesPerStep = intervalSamples;
-	std::int32_t next = currentValue + direction * stepAmount;
-	if ((direction > 0 && next >= targetValue) || (direction <= 0 && next <= targetValue))
-	{
-		next = targetValue;
-		direction = 0;
-		moving = false;
-	}
-	currentValue = static_cast<std::uint8_t> (next);
-	pipeline.emit (MidiEvent {position, 0, MidiEventType::ControlChange, static_cast<std::uint16_t> (targetCc),
-	                          static_cast<std::uint16_t> (next), 0, zek::kOriginEventList});
 }
 
 } // namespace qen::lumbra

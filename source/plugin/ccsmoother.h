@@ -17,7 +17,7 @@ public:
 
 	/** Consumes one block's events in order and emits the output. */
 	void processBlock (zek::EventPipeline& pipeline) noexcept;
-	/** Runs the ramp over the samples from the cursor up to and including `position`. */
+	/** Takes the ramp's steps that fall on the block's samples up to and including `position`. */
 	void advanceTo (std::int32_t position, zek::EventPipeline& pipeline) noexcept;
 	/** Forgets the ramp and the last value sent. */
 	void reset () noexcept;
@@ -35,9 +35,18 @@ public:
 	std::uint8_t getCurrentValue () const noexcept { return currentValue; }
 
 private:
-	void handleTargetValue (const zek::MidiEvent& event, zek::EventPipeline& pipeline) noexcept;
-	void runRamp (std::int32_t position, zek::EventPipeline& pipeline) noexcept;
-	void takeStep (std::int32_t position, zek::EventPipeline& pipeline) noexcept;
+	/** Where nextStep points while no ramp runs: beyond every position of a block. */
+	static constexpr std::int64_t kNoStep = std::int64_t {1} << 62;
+
+	bool isTargetValue (const zek::MidiEvent& e) const noexcept
+	{
+		return e.type == zek::MidiEventType::ControlChange && e.data1 == targetCc && e.channel <= 1;
+	}
+	// Inlined into the block's loop, which hands them its output appender: see forEachEvent.
+	template <typename Output>
+	[[gnu::always_inline]] void handleTargetValue (const zek::MidiEvent& event, Output& output) noexcept;
+	template <typename Output>
+	[[gnu::always_inline]] void takeStepsThrough (std::int32_t position, Output& output) noexcept;
 	void updateIntervalSamples () noexcept;
 
 	// Product values.
@@ -50,13 +59,12 @@ private:
 	// Smoother state.
 	std::uint8_t currentValue = 0;
 	std::uint8_t targetValue = 0;
-	std::int32_t sampleCounter = 0;
-	std::int32_t samplesPerStep = 0;
 	std::int8_t direction = 0;
 	bool moving = false;
 	bool initialised = false;
-
-	std::int32_t cursor = 0; ///< first sample of the block not yet processed
+	/** The sample of the ramp's next step, counted from the start of the block being
+	    read; it runs on into the next blocks, so the cadence crosses their borders. */
+	std::int64_t nextStep = kNoStep;
 };
 
 } // namespace qen::lumbra

@@ -21,6 +21,23 @@ AudioBusBuffers* mainBus (AudioBusBuffers* buses, int32 count) noexcept
 	return buses && count >= 1 ? &buses[0] : nullptr;
 }
 
+/** The usual stereo case, every buffer present: true when the copy is done. */
+bool copyMatchingChannels (const AudioBusBuffers& in, AudioBusBuffers& out, std::size_t bytes) noexcept
+{
+	constexpr int32 kChannels = 2;
+	if (in.numChannels != kChannels || out.numChannels != kChannels)
+		return false;
+	Sample32* const* dest = out.channelBuffers32;
+	Sample32* const* src = in.channelBuffers32;
+	if (!dest[0] || !dest[1] || !src[0] || !src[1])
+		return false;
+	for (int32 c = 0; c < kChannels; ++c)
+		if (src[c] != dest[c])
+			std::memmove (dest[c], src[c], bytes);
+	out.silenceFlags = in.silenceFlags & ((uint64 {1} << kChannels) - 1);
+	return true;
+}
+
 } // namespace
 
 void passAudioThrough (ProcessData& data) noexcept
@@ -32,6 +49,8 @@ void passAudioThrough (ProcessData& data) noexcept
 	const auto bytes = static_cast<std::size_t> (n) * sizeof (Sample32);
 
 	const AudioBusBuffers* in = mainBus (data.inputs, data.numInputs);
+	if (in && in->channelBuffers32 && copyMatchingChannels (*in, *out, bytes))
+		return;
 	const int32 inChannels = in && in->channelBuffers32 && in->numChannels > 0 ? in->numChannels : 0;
 	const int32 outChannels = out->numChannels > 0 ? out->numChannels : 0;
 

@@ -34,7 +34,7 @@ void EventPipeline::gatherBlock (ProcessData& data, ParamRegistry& reg, IParamDi
 {
 	blockLength = data.numSamples > 0 ? data.numSamples : 0;
 	inputEvents.clear (blockLength);
-	outputEvents.clear ();
+	outputEvents.clear (blockLength);
 	readCursor = 0;
 	changeCount = 0;
 	changeCursor = 0;
@@ -221,7 +221,7 @@ void EventPipeline::finishBlock (ProcessData& data) noexcept
 
 	if (data.outputEvents)
 		outputEvents.sendTo (*data.outputEvents);
-	outputEvents.clear ();
+	outputEvents.clear (blockLength);
 }
 
 void EventPipeline::parameterOnlyBlock (ProcessData& data, ParamRegistry& reg, IParamDispatcher& disp) noexcept
@@ -231,7 +231,7 @@ void EventPipeline::parameterOnlyBlock (ProcessData& data, ParamRegistry& reg, I
 	readCursor = 0;
 	while (changeCursor < changeCount)
 		applyChange (changes[changeCursor++], false);
-	outputEvents.clear ();
+	outputEvents.clear (blockLength);
 }
 
 } // namespace zek

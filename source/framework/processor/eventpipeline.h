@@ -36,16 +36,17 @@ public:
 	const MidiEvent* next () noexcept;
 
 	/** [audio thread] Appends a product event to the output, limited to the block and to valid MIDI. */
-	void emit (MidiEvent event) noexcept;
-	/** [audio thread] Appends the event nextEvent () gave last, unchanged: it is valid already. */
-	void passOn () noexcept;
-	/** [audio thread] The next input event for which `wanted (event)` holds, or null when none is left.
-	    Every event before it is passed on unchanged, and every parameter change falls
-	    due before the event it precedes, exactly as a loop of next () and passOn ()
-	    would do; `wanted` is asked again after every change, so it may depend on
-	    state the changes alter. */
-	template <typename Wanted>
-	const MidiEvent* nextWanted (Wanted wanted) noexcept;
+	void emit (MidiEvent event) noexcept { outputEvents.emit (event); }
+
+	/** [audio thread] Hands every input event left, in order, to `handler (event, output)`, where
+	    `output` is an OutputAppender: `output.add (event)` passes an input event on unchanged,
+	    `output.emit (event)` adds one of the product's own. Every parameter change falls due before
+	    the first event at or after its position, as with next (), and the changes after the last
+	    event are applied before this returns. Between events nothing but the handler runs, so the
+	    output's count can stay in a register: functions the handler gives `output` to should be
+	    inlined (an address that reaches a call puts the count back in memory). */
+	template <typename Handler>
+	void forEachEvent (Handler&& handler) noexcept;
 
 	/** [audio thread] Ends a block: applies the changes left and writes the output to the host. */
 	void finishBlock (Steinberg::Vst::ProcessData& data) noexcept;
@@ -133,78 +134,28 @@ inline bool EventPipeline::nextEvent (MidiEvent& out) noexcept
 	return event != nullptr;
 }
 
-namespace pipelinelimits {
-
-/** The largest data1 and data2 each type carries. */
-struct DataLimits
+template <typename Handler>
+void EventPipeline::forEachEvent (Handler&& handler) noexcept
 {
-	std::uint16_t data1;
-	std::uint16_t data2;
-};
-inline constexpr DataLimits kDataLimits[kLastMidiEventType + 1] = {
-    {kMaxMidiValue, kMaxMidiValue}, // note off
-    {kMaxMidiValue, kMaxMidiValue}, // note on
-    {kMaxMidiValue, kMaxMidiValue}, // poly pressure
-    {kMaxMidiValue, kMaxMidiValue}, // control change
-    {kMaxMidiValue, 0},             // program change
-    {kMaxMidiValue, 0},             // channel pressure
-    {kMaxPitchBendValue, 0},        // pitch bend
-};
-
-} // namespace pipelinelimits
-
-inline void EventPipeline::emit (MidiEvent e) noexcept
-{
-	const auto type = static_cast<std::uint8_t> (e.type);
-	if (type > kLastMidiEventType || blockLength <= 0)
-		return;
-	e.sampleOffset = clampPosition (e.sampleOffset);
-	e.channel = std::min (e.channel, kMaxMidiChannel);
-	const pipelinelimits::DataLimits limits = pipelinelimits::kDataLimits[type];
-	e.data1 = std::min (e.data1, limits.data1);
-	e.data2 = std::min (e.data2, limits.data2);
-	outputEvents.add (e);
-}
-
-inline void EventPipeline::passOn () noexcept
-{
-	if (readCursor > 0)
-		outputEvents.add (inputEvents[readCursor - 1]);
-}
-
-template <typename Wanted>
-const MidiEvent* EventPipeline::nextWanted (Wanted wanted) noexcept
-{
-	const std::size_t end = inputEvents.size ();
+	// The list's storage outlives its count, so these addresses are valid even when it is empty.
+	const MidiEvent* event = &inputEvents[readCursor];
+	const MidiEvent* const end = &inputEvents[0] + inputEvents.size ();
 	for (;;)
 	{
-		// Events before the next change's position are passed on in a tight loop: no
-		// change falls due among them, so nothing else can run in between.
 		const std::int32_t changeAt =
 		    changeCursor < changeCount ? changes[changeCursor].sampleOffset : std::numeric_limits<std::int32_t>::max ();
-		std::size_t cursor = readCursor;
-		// While the product wants every event, the loop below would only set up and stop.
-		if (cursor < end && inputEvents[cursor].sampleOffset < changeAt && wanted (inputEvents[cursor]))
-			return &inputEvents[readCursor++];
 		{
 			OutputAppender output (outputEvents);
-			for (; cursor < end && inputEvents[cursor].sampleOffset < changeAt; ++cursor)
-			{
-				const MidiEvent& event = inputEvents[cursor];
-				if (wanted (event))
-					break;
-				output.add (event);
-			}
+			for (; event != end && event->sampleOffset < changeAt; ++event)
+				handler (*event, output);
 		}
-		readCursor = cursor;
-		if (cursor < end && inputEvents[cursor].sampleOffset < changeAt)
-			return &inputEvents[readCursor++];
-		// A change falls due (or no event is left): apply it the usual way.
-		const MidiEvent* event = next ();
-		if (!event || wanted (*event))
-			return event;
-		passOn ();
+		if (changeCursor >= changeCount)
+			break;
+		// The product's own reaction to a change (onParamChanged) reaches the output
+		// list itself, so the appender above has handed its counters back first.
+		applyChange (changes[changeCursor++], true);
 	}
+	readCursor = inputEvents.size ();
 }
 
 } // namespace zek

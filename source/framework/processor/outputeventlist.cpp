@@ -2,9 +2,17 @@
 
 namespace zek {
 
+bool OutputEventList::inOrder () const noexcept
+{
+	for (std::size_t i = 1; i < count; ++i)
+		if (events[i].sampleOffset < events[i - 1].sampleOffset)
+			return false;
+	return true;
+}
+
 void OutputEventList::sendTo (Steinberg::Vst::IEventList& host) noexcept
 {
-	if (inOrder)
+	if (inOrder ())
 	{
 		for (std::size_t i = 0; i < count; ++i)
 			host.addEvent (events[i]);
