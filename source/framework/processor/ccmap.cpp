@@ -32,10 +32,8 @@ bool CcMapExchange::stageCcMap (const CcMapRow* rows, std::size_t n) noexcept
 	return true;
 }
 
-void CcMapExchange::adoptCcMap () noexcept
+void CcMapExchange::adoptStaged () noexcept
 {
-	if (state.load (std::memory_order_relaxed) != kStaged)
-		return;
 	std::uint8_t expected = kStaged;
 	if (!state.compare_exchange_strong (expected, kAdopting, std::memory_order_acquire))
 		return;

@@ -32,7 +32,12 @@ public:
 	bool stageCcMap (const CcMapRow* rows, std::size_t n) noexcept;
 
 	/** [audio thread] Takes a staged map over as the active one, if one is ready. */
-	void adoptCcMap () noexcept;
+	void adoptCcMap () noexcept
+	{
+		// Most blocks find nothing staged; only then is the exchange worth a call.
+		if (state.load (std::memory_order_relaxed) == kStaged)
+			adoptStaged ();
+	}
 
 	/** [audio thread] The active map's route for a parameter ID. */
 	std::optional<MidiRoute> findRoute (std::uint32_t paramId) const noexcept;
@@ -41,6 +46,8 @@ public:
 	const CcMapTable& activeMap () const noexcept { return active; }
 
 private:
+	void adoptStaged () noexcept;
+
 	enum : std::uint8_t
 	{
 		kIdle = 0,

@@ -121,7 +121,9 @@ public:
 	{
 		const std::uint32_t key = static_cast<std::uint32_t> (event.sampleOffset ()) << 1 | event.origin ();
 		anyParameterBorne |= event.origin () == kOriginParameter;
-		event.high |= std::uint64_t {static_cast<std::uint16_t> (count)} << PackedMidiEvent::kSequenceShift;
+		// Below kMaxEvents, the count fits the sequence's 16 bits.
+		static_assert (kMaxEvents <= 0xFFFF, "a list's places are numbered in 16 bits");
+		event.high |= std::uint64_t {count} << PackedMidiEvent::kSequenceShift;
 		// Written without a branch: in a list in random order, every other event steps back.
 		list.runStarts[stepsBack < EventList::kMaxRunStarts ? stepsBack : EventList::kMaxRunStarts] =
 		    static_cast<std::uint16_t> (count);

@@ -52,8 +52,11 @@ void EventPipeline::gatherBlock (ProcessData& data, ParamRegistry& reg, IParamDi
 		readParameterChanges (*data.inputParameterChanges);
 
 	inputEvents.sort ();
-	sortParamChanges ();
-	dispatchBlockParams ();
+	// Most blocks bring no more than one timed change and no per-block value.
+	if (changeCount > 1)
+		sortParamChanges ();
+	if (perBlockSeen != 0)
+		dispatchBlockParams ();
 }
 
 void EventPipeline::readHostEvents (IEventList& events) noexcept
