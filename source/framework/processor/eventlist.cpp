@@ -47,9 +47,10 @@ template <typename KeyOf>
 const MidiEvent* mergeRun (const MidiEvent* left, const MidiEvent* const leftEnd, const MidiEvent* right,
                            MidiEvent* out, KeyOf keyOf) noexcept
 {
+	// A run holds an event at least, and only taking from the first can use it up.
 	std::uint32_t leftKey = keyOf (*left);
 	std::uint32_t rightKey = keyOf (*right);
-	while (left < leftEnd)
+	for (;;)
 	{
 		if (rightKey < leftKey)
 		{
@@ -59,6 +60,8 @@ const MidiEvent* mergeRun (const MidiEvent* left, const MidiEvent* const leftEnd
 		else
 		{
 			copyWhole (*out++, *left++);
+			if (left == leftEnd)
+				break;
 			leftKey = keyOf (*left);
 		}
 	}
