@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -113,6 +114,79 @@ TEST_F (Pipeline, OrdersByPositionThenParameterBorneMidiThenListOrder)
 	change (thruParamId (7, 2), 10, 1.0);
 	EXPECT_EQ (readAll (), (std::vector<std::string> {"ev3 ch2 7/127@10", "ev1 ch0 61/127@10", "ev1 ch0 62/127@10",
 	                                                  "ev1 ch0 60/127@20"}));
+}
+
+/** A block as runs of positions: the host's list, then one queue per channel. */
+struct RunCase
+{
+	std::vector<std::int32_t> host;
+	std::vector<std::vector<std::int32_t>> queues;
+};
+
+class PipelineRuns : public Pipeline, public ::testing::WithParamInterface<RunCase>
+{
+};
+
+// The list is read as sorted runs and merged when they are few; the order must be
+// that of a stable sort by position with parameter-borne events first.
+TEST_P (PipelineRuns, OrderAsAStableSortWould)
+{
+	const RunCase& c = GetParam ();
+	begin (64);
+	struct Expected
+	{
+		std::int32_t position;
+		int origin;
+		std::string text;
+	};
+	std::vector<Expected> expected;
+	for (std::size_t i = 0; i < c.host.size (); ++i)
+	{
+		add (hostkit::noteOn (c.host[i], 0, static_cast<int16> (i), 1.0f));
+		expected.push_back ({c.host[i], 1, "ev1 ch0 " + std::to_string (i) + "/127@" + std::to_string (c.host[i])});
+	}
+	for (std::size_t q = 0; q < c.queues.size (); ++q)
+		for (std::int32_t at : c.queues[q])
+		{
+			change (thruParamId (7, static_cast<std::uint8_t> (q)), at, 1.0);
+			expected.push_back ({at, 0, "ev3 ch" + std::to_string (q) + " 7/127@" + std::to_string (at)});
+		}
+	std::stable_sort (expected.begin (), expected.end (), [] (const Expected& a, const Expected& b) {
+		return a.position != b.position ? a.position < b.position : a.origin < b.origin;
+	});
+	std::vector<std::string> texts;
+	for (const Expected& e : expected)
+		texts.push_back (e.text);
+	EXPECT_EQ (readAll (), texts);
+}
+
+INSTANTIATE_TEST_SUITE_P (
+    Blocks, PipelineRuns,
+    ::testing::Values (RunCase {{5, 10, 15}, {{0, 10, 20, 30}}},               // the last run outlasts the first
+                       RunCase {{1, 2, 3, 4, 5, 6, 7, 8}, {{4}, {1, 4}}},      // equal keys in two queues
+                       RunCase {{3, 1, 3, 7, 8, 9}, {}},                       // equal keys in two host runs
+                       RunCase {{9, 1, 5, 1, 1}, {{1}, {0, 1}}},               // too many runs to merge cheaply
+                       RunCase {{40, 41}, {{0}, {1}, {2}, {3}, {4}, {5}, {6}, {7}, {8}, {9}, {10}, {11}, {12}, {13},
+                                            {14}, {15}}},                      // more runs than are merged
+                       RunCase {{}, {{3, 3}, {1, 2}, {0}}},                    // parameter-borne only
+                       RunCase {{60, 61, 62, 63}, {{0, 1, 2, 3}, {4, 5}, {6}}}));
+
+TEST_F (Pipeline, MergesRunsOfAFullList)
+{
+	begin (4096);
+	for (int i = 0; i < 1000; ++i)
+		add (hostkit::noteOn (10 + i, 0, 60, 1.0f)); // 992 fit
+	for (int i = 0; i < 20; ++i)
+		add (hostkit::noteOff (5, 0, 61, 0.0f));
+	for (int i = 0; i < 16; ++i)
+		change (thruParamId (120, static_cast<std::uint8_t> (i)), 0, 0.0); // 12 fit
+	std::vector<std::string> expected;
+	for (int i = 0; i < 12; ++i)
+		expected.push_back ("ev3 ch" + std::to_string (i) + " 120/0@0");
+	expected.insert (expected.end (), 20, "ev0 ch0 61/0@5");
+	for (int i = 0; i < 992; ++i)
+		expected.push_back ("ev1 ch0 60/127@" + std::to_string (10 + i));
+	EXPECT_EQ (readAll (), expected);
 }
 
 TEST_F (Pipeline, AppliesChangesBeforeTheEventAtOrAfterTheirPosition)
