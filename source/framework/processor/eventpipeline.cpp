@@ -100,32 +100,7 @@ std::int32_t EventPipeline::takeFromBudget (IParamValueQueue& queue) noexcept
 	return n;
 }
 
-void EventPipeline::readParameterChanges (IParameterChanges& hostChanges) noexcept
-{
-	const int32 queueCount = std::min (hostChanges.getParameterCount (), kMaxHostItemsRead);
-	for (int32 q = 0; q < queueCount; ++q)
-	{
-		IParamValueQueue* queue = hostChanges.getParameterData (q);
-		if (!queue)
-			continue;
-		const ParamID id = queue->getParameterId ();
-		if (isThruParamId (id))
-		{
-			readRouteQueue (*queue, decodeThruParamId (id));
-			continue;
-		}
-		if (const std::optional<MidiRoute> route = ccMaps.findRoute (id))
-		{
-			readRouteQueue (*queue, *route);
-			continue;
-		}
-		const int index = registry->indexOf (id);
-		if (index != ParamRegistry::kNotFound)
-			readRegisteredQueue (*queue, static_cast<std::size_t> (index));
-	}
-}
-
-void EventPipeline::readRouteQueue (IParamValueQueue& queue, MidiRoute route) noexcept
+inline void EventPipeline::readRouteQueue (IParamValueQueue& queue, MidiRoute route) noexcept
 {
 	const int32 n = takeFromBudget (queue);
 	// Every point of a route is the same kind of event, so a list that refuses one
@@ -142,6 +117,28 @@ void EventPipeline::readRouteQueue (IParamValueQueue& queue, MidiRoute route) no
 	for (int32 p = 0; p < n && list.size () < limit; ++p)
 		if (queue.getPoint (p, offset, value) == kResultOk)
 			list.append (events.at (value, std::clamp (offset, 0, lastPosition)));
+}
+
+void EventPipeline::readParameterChanges (IParameterChanges& hostChanges) noexcept
+{
+	const int32 queueCount = std::min (hostChanges.getParameterCount (), kMaxHostItemsRead);
+	for (int32 q = 0; q < queueCount; ++q)
+	{
+		IParamValueQueue* queue = hostChanges.getParameterData (q);
+		if (!queue)
+			continue;
+		const ParamID id = queue->getParameterId ();
+		// One place reads a route's queue, so the compiler may put it in this loop.
+		const std::optional<MidiRoute> route = isThruParamId (id) ? decodeThruParamId (id) : ccMaps.findRoute (id);
+		if (route)
+		{
+			readRouteQueue (*queue, *route);
+			continue;
+		}
+		const int index = registry->indexOf (id);
+		if (index != ParamRegistry::kNotFound)
+			readRegisteredQueue (*queue, static_cast<std::size_t> (index));
+	}
 }
 
 void EventPipeline::readRegisteredQueue (IParamValueQueue& queue, std::size_t index) noexcept

@@ -67,7 +67,8 @@ private:
 	void readHostEvents (Steinberg::Vst::IEventList& events) noexcept;
 	void prepareScratch () noexcept;
 	void readParameterChanges (Steinberg::Vst::IParameterChanges& changes) noexcept;
-	void readRouteQueue (Steinberg::Vst::IParamValueQueue& queue, MidiRoute route) noexcept;
+	// In the loop over the queues: a flooded block has thousands, most of them refused.
+	[[gnu::always_inline]] void readRouteQueue (Steinberg::Vst::IParamValueQueue& queue, MidiRoute route) noexcept;
 	void readRegisteredQueue (Steinberg::Vst::IParamValueQueue& queue, std::size_t index) noexcept;
 	void sortParamChanges () noexcept;
 	void dispatchBlockParams () noexcept;
