@@ -67,8 +67,10 @@ private:
 	bool anyParameterBorne = false;
 	static constexpr std::uint32_t kMaxCountedKeys = 8192;
 	std::uint32_t countedKeys = 0; ///< keys a counting sort would count; 0 when the block is too long
-	/** Where the runs after the first start, for the first kMaxRunStarts steps back;
-	    the last place takes the writes past those. */
+	/** Where the runs after the first start, while there are at most kMaxRunStarts
+	    steps back; the place after the last run start takes the writes meanwhile.
+	    With more steps back the writes wrap round, and the list is not merged. */
+	static_assert ((kMaxRunStarts & (kMaxRunStarts + 1)) == 0, "places numbered by a mask");
 	std::uint16_t runStarts[kMaxRunStarts + 1] {};
 
 	// One more place in each for the end mark of a merge. On cache lines of their
@@ -125,8 +127,7 @@ public:
 		static_assert (kMaxEvents <= 0xFFFF, "a list's places are numbered in 16 bits");
 		event.high |= std::uint64_t {count} << PackedMidiEvent::kSequenceShift;
 		// Written without a branch: in a list in random order, every other event steps back.
-		list.runStarts[stepsBack < EventList::kMaxRunStarts ? stepsBack : EventList::kMaxRunStarts] =
-		    static_cast<std::uint16_t> (count);
+		list.runStarts[stepsBack & EventList::kMaxRunStarts] = static_cast<std::uint16_t> (count);
 		stepsBack += key < lastKey ? 1 : 0;
 		lastKey = key;
 		storeWhole (list.events[count++], event);
