@@ -71,6 +71,14 @@ std::string describe (const MidiEvent& e)
 
 class Pipeline : public ::testing::Test
 {
+public:
+	/** How a product reads the block: event by event, or handed each one in a loop. */
+	enum class Reading
+	{
+		NextEvent,
+		ForEachEvent,
+	};
+
 protected:
 	Pipeline ()
 	{
@@ -87,12 +95,18 @@ protected:
 	void change (ParamID id, std::int32_t at, double value) { block.inputChanges.add (id, at, value); }
 
 	/** Gathers the block, reads every event, finishes it; dispatches and events in the order they came. */
-	std::vector<std::string> readAll ()
+	std::vector<std::string> readAll (Reading reading = Reading::NextEvent)
 	{
 		pipeline->gatherBlock (block.data, registry, dispatcher);
-		MidiEvent e {};
-		while (pipeline->nextEvent (e))
-			dispatcher.log.push_back (describe (e));
+		if (reading == Reading::NextEvent)
+		{
+			MidiEvent e {};
+			while (pipeline->nextEvent (e))
+				dispatcher.log.push_back (describe (e));
+		}
+		else
+			pipeline->forEachEvent (
+			    [this] (const MidiEvent& e, OutputAppender&) { dispatcher.log.push_back (describe (e)); });
 		pipeline->finishBlock (block.data);
 		return std::move (dispatcher.log);
 	}
@@ -189,7 +203,11 @@ TEST_F (Pipeline, MergesRunsOfAFullList)
 	EXPECT_EQ (readAll (), expected);
 }
 
-TEST_F (Pipeline, AppliesChangesBeforeTheEventAtOrAfterTheirPosition)
+class PipelineReading : public Pipeline, public ::testing::WithParamInterface<Pipeline::Reading>
+{
+};
+
+TEST_P (PipelineReading, AppliesChangesBeforeTheEventAtOrAfterTheirPosition)
 {
 	begin (512);
 	add (hostkit::noteOn (10, 0, 60, 1.0f));
@@ -198,11 +216,42 @@ TEST_F (Pipeline, AppliesChangesBeforeTheEventAtOrAfterTheirPosition)
 	change (kResetId, 200, 0.5);
 	change (kSampleId, 400, 0.75);
 	change (kTriggerId, 5, 0.9);
-	EXPECT_EQ (readAll (), (std::vector<std::string> {
-	                           "trigger 3=0@5 now 5", "param 1=0.25@10 now 10", "ev1 ch0 60/127@10",
-	                           "reset 4=0.5@200 now 200", "ev1 ch0 61/127@300",
-	                           "param 1=0.75@400 now 400", // after the last event, before the block ends
-	                       }));
+	EXPECT_EQ (readAll (GetParam ()), (std::vector<std::string> {
+	                                      "trigger 3=0@5 now 5", "param 1=0.25@10 now 10", "ev1 ch0 60/127@10",
+	                                      "reset 4=0.5@200 now 200", "ev1 ch0 61/127@300",
+	                                      "param 1=0.75@400 now 400", // after the last event, before the block ends
+	                                  }));
+}
+
+INSTANTIATE_TEST_SUITE_P (BothWays, PipelineReading,
+                          ::testing::Values (Pipeline::Reading::NextEvent, Pipeline::Reading::ForEachEvent));
+
+TEST_F (Pipeline, EventsEmittedWhileAChangeAppliesKeepTheirPlaceAmongThoseHandedOn)
+{
+	// A product reacting to a change writes to the output itself, between the
+	// events forEachEvent hands on: neither may overwrite the other.
+	struct EmittingDispatcher : RecordingDispatcher
+	{
+		EmittingDispatcher (EventPipeline& p) : RecordingDispatcher (p), target (p) {}
+		void paramChanged (std::uint32_t, double, std::int32_t at) noexcept override
+		{
+			target.emit ({at, 0, MidiEventType::ControlChange, 7, 99, 0, kOriginEventList});
+		}
+		EventPipeline& target;
+	} emitting {*pipeline};
+	begin (512);
+	add (hostkit::noteOn (10, 0, 60, 1.0f));
+	add (hostkit::noteOn (300, 0, 61, 1.0f));
+	add (hostkit::noteOn (300, 0, 62, 1.0f));
+	change (kSampleId, 200, 0.5);
+	change (kSampleId, 300, 0.25);
+	pipeline->gatherBlock (block.data, registry, emitting);
+	pipeline->forEachEvent ([] (const MidiEvent& e, OutputAppender& output) { output.add (e); });
+	pipeline->finishBlock (block.data);
+	std::vector<std::string> out;
+	for (const Event& e : block.outputEvents.all ())
+		out.push_back (std::to_string (e.sampleOffset) + (e.type == Event::kNoteOnEvent ? " note" : " cc"));
+	EXPECT_EQ (out, (std::vector<std::string> {"10 note", "200 cc", "300 cc", "300 note", "300 note"}));
 }
 
 TEST_F (Pipeline, PerBlockParametersApplyTheirLatestPointOnceBeforeAnyEvent)
