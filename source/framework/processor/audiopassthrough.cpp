@@ -21,43 +21,17 @@ AudioBusBuffers* mainBus (AudioBusBuffers* buses, int32 count) noexcept
 	return buses && count >= 1 ? &buses[0] : nullptr;
 }
 
-/** The usual stereo case, every buffer present: true when the copy is done. */
-bool copyMatchingChannels (const AudioBusBuffers& in, AudioBusBuffers& out, std::size_t bytes) noexcept
+/** Any other layout: absent buffers, fewer inputs, other channel counts. */
+[[gnu::noinline]] void passAnyLayout (ProcessData& data, AudioBusBuffers& out, std::size_t bytes) noexcept
 {
-	constexpr int32 kChannels = 2;
-	if (in.numChannels != kChannels || out.numChannels != kChannels)
-		return false;
-	Sample32* const* dest = out.channelBuffers32;
-	Sample32* const* src = in.channelBuffers32;
-	if (!dest[0] || !dest[1] || !src[0] || !src[1])
-		return false;
-	for (int32 c = 0; c < kChannels; ++c)
-		if (src[c] != dest[c])
-			std::memmove (dest[c], src[c], bytes);
-	out.silenceFlags = in.silenceFlags & ((uint64 {1} << kChannels) - 1);
-	return true;
-}
-
-} // namespace
-
-void passAudioThrough (ProcessData& data) noexcept
-{
-	AudioBusBuffers* out = mainBus (data.outputs, data.numOutputs);
-	if (!out || !out->channelBuffers32)
-		return;
-	const int32 n = data.numSamples > 0 ? data.numSamples : 0;
-	const auto bytes = static_cast<std::size_t> (n) * sizeof (Sample32);
-
 	const AudioBusBuffers* in = mainBus (data.inputs, data.numInputs);
-	if (in && in->channelBuffers32 && copyMatchingChannels (*in, *out, bytes))
-		return;
 	const int32 inChannels = in && in->channelBuffers32 && in->numChannels > 0 ? in->numChannels : 0;
-	const int32 outChannels = out->numChannels > 0 ? out->numChannels : 0;
+	const int32 outChannels = out.numChannels > 0 ? out.numChannels : 0;
 
 	uint64 silence = 0;
 	for (int32 c = 0; c < outChannels; ++c)
 	{
-		Sample32* dest = out->channelBuffers32[c];
+		Sample32* dest = out.channelBuffers32[c];
 		if (!dest)
 		{
 			silence |= channelBit (c);
@@ -77,7 +51,33 @@ void passAudioThrough (ProcessData& data) noexcept
 			silence |= channelBit (c);
 		}
 	}
-	out->silenceFlags = silence;
+	out.silenceFlags = silence;
+}
+
+} // namespace
+
+void passAudioThrough (ProcessData& data) noexcept
+{
+	AudioBusBuffers* out = mainBus (data.outputs, data.numOutputs);
+	if (!out || !out->channelBuffers32)
+		return;
+	const auto bytes = static_cast<std::size_t> (data.numSamples > 0 ? data.numSamples : 0) * sizeof (Sample32);
+	// The usual case first, with little to keep: stereo in and out, every buffer there.
+	const AudioBusBuffers* in = mainBus (data.inputs, data.numInputs);
+	if (in && in->numChannels == 2 && out->numChannels == 2 && in->channelBuffers32)
+	{
+		Sample32* const* dest = out->channelBuffers32;
+		Sample32* const* src = in->channelBuffers32;
+		if (dest[0] && dest[1] && src[0] && src[1])
+		{
+			out->silenceFlags = in->silenceFlags & 0b11;
+			for (int32 c = 0; c < 2; ++c)
+				if (src[c] != dest[c])
+					std::memmove (dest[c], src[c], bytes);
+			return;
+		}
+	}
+	passAnyLayout (data, *out, bytes);
 }
 
 void silenceOutputs64 (ProcessData& data) noexcept

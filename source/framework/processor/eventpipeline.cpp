@@ -219,7 +219,7 @@ void EventPipeline::finishBlock (ProcessData& data) noexcept
 	while (changeCursor < changeCount)
 		applyChange (changes[changeCursor++], true);
 
-	if (data.outputEvents)
+	if (data.outputEvents && outputEvents.size () > 0)
 		outputEvents.sendTo (*data.outputEvents);
 	outputEvents.clear (blockLength);
 }
