@@ -7,6 +7,9 @@ the same way, interleaved, on one core, in cycles. The controller and editor fig
 come from the Google Benchmark suite.
 
 Usage: scripts/benchmark-ratios.py [build directory] [--rounds N]
+Without a build directory it uses build/default, installing what the build needs
+and configuring it first in a fresh clone; either way it builds the two benchmark programs before it runs them (the
+build's output goes to standard error, the tables to standard output).
 """
 import json
 import os
@@ -20,7 +23,13 @@ if "--rounds" in args:
     i = args.index("--rounds")
     rounds = args[i + 1]
     del args[i:i + 2]
-build = args[0] if args else "build/default"
+root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+build = args[0] if args else os.path.join(root, "build", "default")
+if not args and not os.path.exists(os.path.join(build, "CMakeCache.txt")):
+    subprocess.run([os.path.join(root, "scripts", "install-deps.sh")], check=True, stdout=sys.stderr)
+    subprocess.run(["cmake", "--preset", "default"], cwd=root, check=True, stdout=sys.stderr)
+subprocess.run(["cmake", "--build", build, "-j", str(os.cpu_count() or 2), "--target", "lumbra_process_ratios",
+                "lumbra_benchmarks"], check=True, stdout=sys.stderr)
 
 ratios = json.loads(subprocess.run([os.path.join(build, "bench/ratios/lumbra_process_ratios"), "--rounds", rounds],
                                    check=True, capture_output=True, text=True).stdout)
