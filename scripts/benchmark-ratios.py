@@ -16,6 +16,7 @@ import os
 import platform
 import subprocess
 import sys
+import time
 
 args = [a for a in sys.argv[1:]]
 rounds = "2000"
@@ -28,8 +29,15 @@ build = args[0] if args else os.path.join(root, "build", "default")
 if not args and not os.path.exists(os.path.join(build, "CMakeCache.txt")):
     subprocess.run([os.path.join(root, "scripts", "install-deps.sh")], check=True, stdout=sys.stderr)
     subprocess.run(["cmake", "--preset", "default"], cwd=root, check=True, stdout=sys.stderr)
+started = time.monotonic()
 subprocess.run(["cmake", "--build", build, "-j", str(os.cpu_count() or 2), "--target", "lumbra_process_ratios",
                 "lumbra_benchmarks"], check=True, stdout=sys.stderr)
+if time.monotonic() - started > 5:
+    # A build leaves the machine writing its files out for a while, and a run at
+    # once measured the relay itself a fifth slower: let that settle first.
+    print("letting the build's writes settle", file=sys.stderr)
+    os.sync()
+    time.sleep(15)
 
 ratios = json.loads(subprocess.run([os.path.join(build, "bench/ratios/lumbra_process_ratios"), "--rounds", rounds],
                                    check=True, capture_output=True, text=True).stdout)
