@@ -23,6 +23,7 @@ done
 echo "== benchmarks (smoke run)"
 build/default/bench/lumbra_benchmarks --benchmark_min_time=0.01
 build/default/bench/ratios/lumbra_process_ratios --rounds 3 > /dev/null
+build/default/bench/instances/lumbra_instance_cost 1 > /dev/null
 
 if [ -x scripts/test-windows.sh ]; then
   echo "== windows: cross-build, test under wine"
