@@ -12,16 +12,6 @@ namespace zek {
 using namespace Steinberg;
 using namespace Steinberg::Vst;
 
-namespace {
-
-// Pitch bend rests in the middle; everything else at zero.
-ParamValue restingValue (std::uint16_t controller) noexcept
-{
-	return controller == kControllerPitchBend ? 0.5 : 0.0;
-}
-
-} // namespace
-
 tresult ControllerBase::registerThruParameters ()
 {
 	hidden.addThru (parameters.getParameterCount ());
@@ -55,7 +45,7 @@ tresult ControllerBase::addCatchSlot (std::size_t slot, std::uint16_t controller
 {
 	if (slot >= kCatchSlots || controller >= kControllerCount || catchController[slot] != -1)
 		return kInvalidArgument;
-	hidden.addCatchSlot (slot, restingValue (controller), parameters.getParameterCount ());
+	hidden.addCatchSlot (slot, HiddenParameters::restingValue (controller), parameters.getParameterCount ());
 	catchController[slot] = controller;
 	return kResultOk;
 }

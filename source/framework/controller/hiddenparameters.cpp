@@ -15,17 +15,14 @@ namespace {
 
 constexpr int32 kHiddenFlags = ParameterInfo::kIsReadOnly | ParameterInfo::kIsHidden;
 
-// Pitch bend rests in the middle; everything else at zero.
-constexpr ParamValue kThruPitchBendRest = 0.5;
-
 constexpr std::uint32_t slotOf (ParamID id) noexcept
 {
 	return (id - kCatchParamBase) / kMidiChannelCount;
 }
 
-constexpr std::uint8_t channelOf (ParamID id, ParamID base) noexcept
+constexpr std::uint8_t catchChannelOf (ParamID id) noexcept
 {
-	return static_cast<std::uint8_t> ((id - base) % kMidiChannelCount);
+	return static_cast<std::uint8_t> ((id - kCatchParamBase) % kMidiChannelCount);
 }
 
 } // namespace
@@ -94,7 +91,7 @@ ParamValue HiddenParameters::defaultOf (ParamID id) const noexcept
 {
 	if (isCatchParamId (id))
 		return catchDefault[slotOf (id)];
-	return decodeThruParamId (id).controller == kControllerPitchBend ? kThruPitchBendRest : 0.0;
+	return restingValue (decodeThruParamId (id).controller);
 }
 
 void HiddenParameters::describe (ParamID id, ParameterInfo& info) const noexcept
@@ -102,9 +99,12 @@ void HiddenParameters::describe (ParamID id, ParameterInfo& info) const noexcept
 	info = {};
 	info.id = id;
 	if (isCatchParamId (id))
-		formatCatchTitle (info.title, slotOf (id), channelOf (id, kCatchParamBase));
+		formatCatchTitle (info.title, slotOf (id), catchChannelOf (id));
 	else
-		formatThruTitle (info.title, decodeThruParamId (id).controller, decodeThruParamId (id).channel);
+	{
+		const MidiRoute route = decodeThruParamId (id);
+		formatThruTitle (info.title, route.controller, route.channel);
+	}
 	info.stepCount = 0;
 	info.defaultNormalizedValue = defaultOf (id);
 	info.unitId = kRootUnitId;

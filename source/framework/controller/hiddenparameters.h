@@ -23,6 +23,12 @@ public:
 	using ParamID = Steinberg::Vst::ParamID;
 	using ParamValue = Steinberg::Vst::ParamValue;
 
+	/** Where a controller's value rests: pitch bend in the middle, everything else at zero. */
+	static constexpr ParamValue restingValue (std::uint16_t controller) noexcept
+	{
+		return controller == kControllerPitchBend ? 0.5 : 0.0;
+	}
+
 	/** Forgets every group, as the container forgets its parameters on terminate. */
 	void clear () noexcept;
 	/** The 2080 thru parameters, standing after `productsBefore` product parameters. */
