@@ -24,27 +24,27 @@ LAYERS = {
     "source/sdk/": ("source/sdk/", SDK),
     "source/platform/": ("source/platform/",),
     "source/vstgui/": ("source/vstgui/", "source/platform/"),
+    # The interfaces the module offers to host tools, in the SDK's own terms.
+    "source/interfaces/": ("source/interfaces/", SDK),
     "source/framework/protocol/": ("source/framework/protocol/", "source/sdk/", SDK),
     "source/framework/processor/": ("source/framework/processor/", "source/framework/protocol/",
                                     "source/sdk/", "source/platform/", SDK),
     "source/framework/controller/": ("source/framework/controller/", "source/framework/protocol/",
                                      "source/sdk/", SDK),
-    "source/framework/gui/": ("source/framework/gui/", "source/framework/controller/",
-                              "source/framework/protocol/", "source/vstgui/", "source/platform/",
-                              "source/sdk/", SDK),
+    # The vector controls know nothing of the plug-in view that hosts them.
+    "source/framework/gui/controls/": ("source/framework/gui/controls/", "source/framework/protocol/",
+                                       "source/vstgui/", "source/platform/"),
+    "source/framework/gui/editor/": ("source/framework/gui/", "source/interfaces/", "source/framework/controller/",
+                                     "source/framework/protocol/", "source/vstgui/", "source/sdk/", SDK),
     "source/plugin/": ("source/", SDK),
-    # Tools load a built bundle through its exported functions, like any host.
-    "tools/": ("tools/", SDK),
-    # The host's side of an editor opened in memory speaks the editor's own
-    # interfaces, as a host speaks the SDK's.
-    "tools/hostkit/": ("tools/", "source/framework/gui/offscreeneditor.h", SDK),
-    "tools/editor-snapshot/": ("tools/", "source/framework/gui/offscreeneditor.h", SDK),
+    # Tools load a built bundle through its exported functions and the
+    # interfaces it offers, like any host.
+    "tools/": ("tools/", "source/interfaces/", SDK),
     # The gallery shows the toolkit's views, so it links them.
-    "tools/gallery/": ("tools/", "source/framework/gui/", "source/vstgui/", SDK),
+    "tools/gallery/": ("tools/", "source/framework/gui/controls/", "source/vstgui/", SDK),
     # The host's plot draws with the toolkit's software renderer.
-    "tools/lumbra-host/": ("tools/", "source/vstgui/", SDK),
+    "tools/lumbra-host/": ("tools/", "source/interfaces/", "source/vstgui/", SDK),
 }
-
 
 def layer_of(relative):
     matches = [folder for folder in LAYERS if relative.startswith(folder)]

@@ -1,6 +1,6 @@
 #include "frameconfig.h"
 
-#include "offscreeneditor.h"
+#include "source/interfaces/offscreeneditor.h"
 
 #ifndef _WIN32
 #include "hostrunloop.h"

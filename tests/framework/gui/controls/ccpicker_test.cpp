@@ -3,9 +3,9 @@
 #include "drawnshapes.h"
 #include "guitestsupport.h"
 
-#include "source/framework/gui/midicontrollernames.h"
-#include "source/framework/gui/palette.h"
-#include "source/framework/gui/vectorccpicker.h"
+#include "source/framework/gui/controls/midicontrollernames.h"
+#include "source/framework/gui/controls/palette.h"
+#include "source/framework/gui/controls/vectorccpicker.h"
 
 #include <gtest/gtest.h>
 

@@ -2,11 +2,11 @@
 #include "drawnshapes.h"
 #include "guitestsupport.h"
 
-#include "source/framework/gui/dial.h"
-#include "source/framework/gui/drawing.h"
-#include "source/framework/gui/palette.h"
-#include "source/framework/gui/toolkit.h"
-#include "source/framework/gui/vectorknob.h"
+#include "source/framework/gui/controls/dial.h"
+#include "source/framework/gui/controls/drawing.h"
+#include "source/framework/gui/controls/palette.h"
+#include "source/framework/gui/controls/toolkit.h"
+#include "source/framework/gui/controls/vectorknob.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 #include "drawnshapes.h"
 #include "guitestsupport.h"
 
-#include "source/framework/gui/palette.h"
-#include "source/framework/gui/vectorhslider.h"
+#include "source/framework/gui/controls/palette.h"
+#include "source/framework/gui/controls/vectorhslider.h"
 
 #include <gtest/gtest.h>
 
