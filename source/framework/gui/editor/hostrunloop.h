@@ -5,7 +5,7 @@
 
 #include "pluginterfaces/base/smartpointer.h"
 #include "pluginterfaces/gui/iplugview.h"
-#include "vstgui/lib/platform/linux/x11runloop.h"
+#include "vstgui/lib/platform/platform_x11.h"
 
 #include <vector>
 
