@@ -46,6 +46,16 @@ LAYERS = {
     "tools/lumbra-host/": ("tools/", "source/interfaces/", "source/vstgui/", SDK),
 }
 
+# Folders a layer may not name although its rules above allow the folder
+# around them: the toolkit's own extras beyond VSTGUI's API, which the code
+# above the toolkit reaches only through their one seam header, so that the
+# real VSTGUI can take the toolkit's place.
+BARRED = {
+    "source/framework/": ("source/vstgui/lib/platform/offscreen/", "source/vstgui/lib/platform/software/"),
+    "source/plugin/": ("source/vstgui/lib/platform/offscreen/", "source/vstgui/lib/platform/software/"),
+}
+
+
 def layer_of(relative):
     matches = [folder for folder in LAYERS if relative.startswith(folder)]
     return max(matches, key=len) if matches else None
@@ -79,6 +89,7 @@ def check(root):
             if layer is None:
                 continue
             allowed = LAYERS[layer]
+            barred = [folder for prefix, folders in BARRED.items() if relative.startswith(prefix) for folder in folders]
             for number, line in enumerate(path.read_text(errors="replace").splitlines(), 1):
                 match = INCLUDE.match(line)
                 if not match:
@@ -86,7 +97,8 @@ def check(root):
                 target = resolve(root, relative, match.group(2), match.group(1) == '"')
                 if target is None or target == SDK and SDK in allowed:
                     continue
-                if target != SDK and any(target.startswith(folder) for folder in allowed if folder != SDK):
+                if (target != SDK and any(target.startswith(folder) for folder in allowed if folder != SDK) and
+                        not any(target.startswith(folder) for folder in barred)):
                     continue
                 named = "an SDK header" if target == SDK else target
                 findings.append(f"{relative}:{number}: {layer} may not include {named}: {line.strip()}")

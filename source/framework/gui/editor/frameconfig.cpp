@@ -7,7 +7,7 @@
 #endif
 
 #include "pluginterfaces/gui/iplugview.h"
-#include "vstgui/lib/platform/offscreen/offscreenframeconfig.h"
+#include "vstgui/lib/platform/inhouse_extensions.h"
 
 namespace zek::gui {
 

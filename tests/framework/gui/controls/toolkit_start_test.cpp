@@ -5,6 +5,7 @@
 // can offer Roboto.
 #include "source/framework/gui/controls/toolkit.h"
 #include "source/platform/module_path.h"
+#include "vstgui/lib/platform/inhouse_extensions.h"
 #include "vstgui/lib/platform/linux/linuxfactory.h"
 #include "vstgui/lib/vstguiinit.h"
 
