@@ -6,6 +6,8 @@
 //
 // The product's own parameters stay SDK Parameter objects in the container; the
 // hidden groups sit between them in the order they were registered.
+//
+// Threads: part of the controller, so [UI thread] only, like all of it.
 #pragma once
 
 #include "source/framework/protocol/hiddenparams.h"
