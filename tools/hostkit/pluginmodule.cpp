@@ -10,6 +10,7 @@
 #include <windows.h>
 #else
 #include <dlfcn.h>
+#include <unistd.h>
 #endif
 
 namespace hostkit {
@@ -39,6 +40,27 @@ bool isDirectory (const std::string& path)
 	{
 	};
 	return stat (path.c_str (), &info) == 0 && S_ISDIR (info.st_mode);
+}
+
+/** The folder of the running program; empty where the system does not say. */
+std::string programFolder ()
+{
+#if defined(__linux__)
+	char path[4096];
+	const ssize_t length = readlink ("/proc/self/exe", path, sizeof path);
+	if (length <= 0 || static_cast<std::size_t> (length) == sizeof path)
+		return {};
+	const std::string program (path, static_cast<std::size_t> (length));
+	return program.substr (0, program.find_last_of ('/'));
+#else
+	return {};
+#endif
+}
+
+std::string lastComponent (const std::string& path)
+{
+	const auto slash = path.find_last_of ("/\\");
+	return slash == std::string::npos ? path : path.substr (slash + 1);
 }
 
 std::string stem (const std::string& bundle)
@@ -177,7 +199,19 @@ std::string PluginModule::chooseBundle (const std::string& given, const std::str
 	if (!given.empty ())
 		return given;
 	const char* fromEnvironment = std::getenv ("LUMBRA_BUNDLE");
-	return fromEnvironment && *fromEnvironment ? fromEnvironment : built;
+	if (fromEnvironment && *fromEnvironment)
+		return fromEnvironment;
+	// An installed program takes the bundle installed with it, one in the build tree the bundle built with it.
+	if (const std::string folder = programFolder (); !folder.empty ())
+		if (const std::string installed = folder + "/" + LUMBRA_INSTALLED_BUNDLE; isDirectory (installed))
+			return installed;
+	if (isDirectory (built))
+		return built;
+	// Installed for one user, where hosts look too.
+	if (const char* home = std::getenv ("HOME"); home && *home)
+		if (const std::string own = std::string (home) + "/.vst3/" + lastComponent (built); isDirectory (own))
+			return own;
+	return built;
 }
 
 } // namespace hostkit

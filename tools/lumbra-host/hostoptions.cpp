@@ -32,7 +32,8 @@ const char* usageText ()
 	       "  --block-size N       samples per processing block (default 512)\n"
 	       "  --events             list every output event: sample, channel, kind, data bytes\n"
 	       "  --plot FILE.png      draw the target controller's values in and out, and the notes\n"
-	       "  --help               show this text\n";
+	       "  --help               show this text\n"
+	       "  --version            show the version\n";
 }
 
 std::string parseOptions (const std::vector<std::string>& args, HostOptions& options)
@@ -71,6 +72,8 @@ std::string parseOptions (const std::vector<std::string>& args, HostOptions& opt
 
 		if (name == "--help")
 			options.help = true;
+		else if (name == "--version")
+			options.version = true;
 		else if (name == "--events")
 			options.listEvents = true;
 		else if (name == "--bundle")
@@ -102,7 +105,7 @@ std::string parseOptions (const std::vector<std::string>& args, HostOptions& opt
 		else
 			return "unknown option " + name;
 	}
-	if (options.help)
+	if (options.help || options.version)
 		return {};
 	if (files.size () != 2)
 		return files.size () < 2 ? "an input and an output MIDI file are needed"
