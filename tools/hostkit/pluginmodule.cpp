@@ -68,9 +68,7 @@ std::string stem (const std::string& bundle)
 	std::string name = bundle;
 	while (!name.empty () && (name.back () == '/' || name.back () == '\\'))
 		name.pop_back ();
-	const auto slash = name.find_last_of ("/\\");
-	if (slash != std::string::npos)
-		name = name.substr (slash + 1);
+	name = lastComponent (name);
 	const auto dot = name.rfind ('.');
 	return dot == std::string::npos ? name : name.substr (0, dot);
 }
