@@ -85,7 +85,7 @@ built_run=(build/default/tools/lumbra-host/lumbra-host --events --bundle build/d
 "${built_run[@]}" examples/expression.mid "$scratch/built.mid" Interval=10 Step=2 > "$scratch/built.txt"
 if env -u LUMBRA_BUNDLE LD_DEBUG=files LD_DEBUG_OUTPUT="$scratch/loader" \
   "$host" --events examples/expression.mid "$scratch/installed.mid" Interval=10 Step=2 > "$scratch/installed.txt"; then
-  if grep -q -F "file=$installed/usr/bin/../lib/vst3/qen_lumbra.vst3/Contents/x86_64-linux/qen_lumbra.so" \
+  if grep -q -F "file=$bundle/Contents/x86_64-linux/qen_lumbra.so" \
     "$scratch"/loader.*; then
     pass "the installed lumbra-host loads the installed bundle by itself"
   else

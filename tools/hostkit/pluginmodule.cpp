@@ -5,12 +5,12 @@
 #include <sys/stat.h>
 
 #include <cstring>
+#include <filesystem>
 
 #if defined(_WIN32)
 #include <windows.h>
 #else
 #include <dlfcn.h>
-#include <unistd.h>
 #endif
 
 namespace hostkit {
@@ -42,16 +42,16 @@ bool isDirectory (const std::string& path)
 	return stat (path.c_str (), &info) == 0 && S_ISDIR (info.st_mode);
 }
 
-/** The folder of the running program; empty where the system does not say. */
-std::string programFolder ()
+/** Where the bundle installed with the running program lies (LUMBRA_INSTALLED_BUNDLE from
+    the program's folder); empty where the system does not say where the program is. */
+std::string installedBundle ()
 {
 #if defined(__linux__)
-	char path[4096];
-	const ssize_t length = readlink ("/proc/self/exe", path, sizeof path);
-	if (length <= 0 || static_cast<std::size_t> (length) == sizeof path)
+	std::error_code error;
+	const std::filesystem::path program = std::filesystem::read_symlink ("/proc/self/exe", error);
+	if (error || program.empty ())
 		return {};
-	const std::string program (path, static_cast<std::size_t> (length));
-	return program.substr (0, program.find_last_of ('/'));
+	return (program.parent_path () / LUMBRA_INSTALLED_BUNDLE).lexically_normal ().string ();
 #else
 	return {};
 #endif
@@ -200,9 +200,8 @@ std::string PluginModule::chooseBundle (const std::string& given, const std::str
 	if (fromEnvironment && *fromEnvironment)
 		return fromEnvironment;
 	// An installed program takes the bundle installed with it, one in the build tree the bundle built with it.
-	if (const std::string folder = programFolder (); !folder.empty ())
-		if (const std::string installed = folder + "/" + LUMBRA_INSTALLED_BUNDLE; isDirectory (installed))
-			return installed;
+	if (const std::string installed = installedBundle (); !installed.empty () && isDirectory (installed))
+		return installed;
 	if (isDirectory (built))
 		return built;
 	// Installed for one user, where hosts look too.
