@@ -212,15 +212,15 @@ int main (int argc, char** argv)
 	// A processor holds everything a block needs inside its own object, zeroed when it is made,
 	// so its resident size is its object's size; this is where that goes.
 	constexpr double kB = 1024.0;
-	const double changes =
-	    2.0 * zek::kMaxParamChanges * sizeof (zek::ParamChange) + sizeof (zek::SortScratch<zek::kMaxParamChanges>);
+	const double changes = 2.0 * zek::kMaxParamChanges * sizeof (zek::ParamChange);
 	std::printf ("\n| the processor's fixed capacities | bytes |\n|---|---|\n");
-	std::printf ("| input events: %zu events, sorted copy, counting-sort keys, radix scratch | %.1f KB |\n",
-	             zek::kMaxEvents, sizeof (zek::EventList) / kB);
-	std::printf ("| output events: %zu host events, order and sort scratch | %.1f KB |\n", zek::kMaxEvents,
+	std::printf ("| input events: %zu events, sorted copy, counting-sort keys | %.1f KB |\n", zek::kMaxEvents,
+	             sizeof (zek::EventList) / kB);
+	std::printf ("| output events: %zu host events, their order and its sorted copy | %.1f KB |\n", zek::kMaxEvents,
 	             sizeof (zek::OutputEventList) / kB);
-	std::printf ("| parameter changes: %zu, sorted copy and sort scratch | %.1f KB |\n", zek::kMaxParamChanges,
-	             changes / kB);
+	std::printf ("| parameter changes: %zu, sorted copy | %.1f KB |\n", zek::kMaxParamChanges, changes / kB);
+	std::printf ("| radix-sort scratch for %zu items, shared by the three sorts | %.1f KB |\n", zek::kMaxEvents,
+	             sizeof (zek::SortScratch<zek::kMaxEvents>) / kB);
 	std::printf ("| CC maps, active and staged: %zu rows each | %.1f KB |\n", zek::kMaxCcMapRows,
 	             sizeof (zek::CcMapExchange) / kB);
 	std::printf ("| parameter registry: %zu parameters | %.1f KB |\n", zek::kMaxRegisteredParams,

@@ -13,7 +13,7 @@ constexpr std::size_t kInsertionSortLimit = 24;
 
 } // namespace
 
-void EventList::sortRuns () noexcept
+void EventList::sortRuns (SortScratch<kMaxEvents>& scratch) noexcept
 {
 	if (mergesCheaply ())
 		mergeRuns ();
@@ -23,7 +23,7 @@ void EventList::sortRuns () noexcept
 	else if (countedKeys && countedKeys <= 32 * count)
 		countingSort ();
 	else
-		radixSort ();
+		radixSort (scratch);
 }
 
 bool EventList::mergesCheaply () const noexcept
@@ -156,9 +156,9 @@ void EventList::countingSort () noexcept
 	ordered = sortedEvents;
 }
 
-void EventList::radixSort () noexcept
+void EventList::radixSort (SortScratch<kMaxEvents>& scratch) noexcept
 {
-	stableSortByKey (events, sortedEvents, count, radixScratch, &EventList::keyOf);
+	stableSortByKey (events, sortedEvents, count, scratch, &EventList::keyOf);
 }
 
 } // namespace zek

@@ -4,7 +4,7 @@
 // as a few sorted runs (the host's list is one, each parameter queue another):
 // sorted input costs nothing more, and a few runs are merged. Other input sorts
 // by insertion of its keys when short, by counting positions when the block is
-// short enough, else by radix.
+// short enough, else by radix, in scratch its owner lends for the call.
 #pragma once
 
 #include "source/framework/processor/eventcapacity.h"
@@ -22,11 +22,11 @@ class EventList
 public:
 	// Events are added through an EventAppender.
 
-	/** Orders by position, then origin, then sequence. */
-	void sort () noexcept
+	/** Orders by position, then origin, then sequence; a radix sort uses `scratch`. */
+	void sort (SortScratch<kMaxEvents>& scratch) noexcept
 	{
 		if (stepsBack != 0)
-			sortRuns ();
+			sortRuns (scratch);
 	}
 
 	/** Empties the list for a block whose event positions all lie in 0..positions - 1. */
@@ -49,12 +49,12 @@ private:
 	{
 		return static_cast<std::uint32_t> (e.sampleOffset) << 1 | e.origin;
 	}
-	void sortRuns () noexcept;
+	void sortRuns (SortScratch<kMaxEvents>& scratch) noexcept;
 	bool mergesCheaply () const noexcept;
 	void mergeRuns () noexcept;
 	void insertionSort () noexcept;
 	void countingSort () noexcept;
-	void radixSort () noexcept;
+	void radixSort (SortScratch<kMaxEvents>& scratch) noexcept;
 
 	/** Run starts noted at most; a list with more steps back is sorted otherwise. */
 	static constexpr std::uint32_t kMaxRunStarts = 15;
@@ -78,7 +78,6 @@ private:
 	alignas (64) MidiEvent events[kMaxEvents + 1] {};
 	alignas (64) MidiEvent sortedEvents[kMaxEvents + 1] {};
 	std::uint16_t keyStarts[kMaxCountedKeys] {}; ///< all zero between sorts
-	SortScratch<kMaxEvents> radixScratch {};
 };
 
 /** Adds many events to a list in a row, with the list's counters held here

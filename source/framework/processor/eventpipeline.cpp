@@ -52,7 +52,7 @@ void EventPipeline::gatherBlock (ProcessData& data, ParamRegistry& reg, IParamDi
 	if (data.inputParameterChanges)
 		readParameterChanges (*data.inputParameterChanges);
 
-	inputEvents.sort ();
+	inputEvents.sort (sortScratch);
 	// Most blocks bring no more than one timed change and no per-block value.
 	if (changeCount > 1)
 		sortParamChanges ();
@@ -187,7 +187,7 @@ void EventPipeline::readRegisteredQueue (IParamValueQueue& queue, std::size_t in
 void EventPipeline::sortParamChanges () noexcept
 {
 	// Stable by position: the sequence is the order of arrival.
-	stableSortByKey (changes, sortedChanges, changeCount, changeSortScratch, [] (const ParamChange& c) {
+	stableSortByKey (changes, sortedChanges, changeCount, sortScratch, [] (const ParamChange& c) {
 		return static_cast<std::uint64_t> (static_cast<std::int64_t> (c.sampleOffset) + 0x80000000LL);
 	});
 }
@@ -221,7 +221,7 @@ void EventPipeline::finishBlock (ProcessData& data) noexcept
 		applyChange (changes[changeCursor++], true);
 
 	if (data.outputEvents && outputEvents.size () > 0)
-		outputEvents.sendTo (*data.outputEvents);
+		outputEvents.sendTo (*data.outputEvents, sortScratch);
 	outputEvents.clear (blockLength);
 }
 

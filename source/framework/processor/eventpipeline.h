@@ -98,7 +98,10 @@ private:
 
 	ParamChange changes[kMaxParamChanges] {};
 	ParamChange sortedChanges[kMaxParamChanges] {};
-	SortScratch<kMaxParamChanges> changeSortScratch {};
+	// The input, change and output sorts run one after another and keep nothing
+	// here between calls, so they share one radix scratch.
+	static_assert (kMaxParamChanges <= kMaxEvents, "the shared scratch holds the changes too");
+	SortScratch<kMaxEvents> sortScratch {};
 
 	// Per-parameter scratch, indexed like the registry. A per-block parameter's value
 	// and position hold for this block only where its bit in perBlockSeen is set.

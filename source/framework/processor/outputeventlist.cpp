@@ -10,7 +10,7 @@ bool OutputEventList::inOrder () const noexcept
 	return true;
 }
 
-void OutputEventList::sendTo (Steinberg::Vst::IEventList& host) noexcept
+void OutputEventList::sendTo (Steinberg::Vst::IEventList& host, SortScratch<kMaxEvents>& scratch) noexcept
 {
 	if (inOrder ())
 	{
@@ -21,7 +21,7 @@ void OutputEventList::sendTo (Steinberg::Vst::IEventList& host) noexcept
 	for (std::size_t i = 0; i < count; ++i)
 		order[i] = static_cast<std::uint16_t> (i);
 	// Positions lie inside the block, so they are never negative.
-	stableSortByKey (order, orderScratch, count, sortScratch,
+	stableSortByKey (order, orderScratch, count, scratch,
 	                 [this] (std::uint16_t index) { return static_cast<std::uint64_t> (events[index].sampleOffset); });
 	for (std::size_t i = 0; i < count; ++i)
 		host.addEvent (events[order[i]]);

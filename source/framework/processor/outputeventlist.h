@@ -3,7 +3,7 @@
 // copies it, the stores have long left the core: the host's wide loads do not
 // wait for narrow stores to be forwarded. Whether the events came in order is
 // seen once, when they are sent; only an out-of-order output is sorted (stably,
-// by position).
+// by position), in scratch its owner lends for the call.
 #pragma once
 
 #include "source/framework/processor/eventcapacity.h"
@@ -29,9 +29,9 @@ public:
 	/** Appends a product's event, limited to the block and to valid MIDI; an unknown type is dropped. */
 	void emit (MidiEvent event) noexcept;
 
-	/** Hands every event to the host list, ordered by position, then order of emission.
-	    A refused add loses that event only. */
-	void sendTo (Steinberg::Vst::IEventList& host) noexcept;
+	/** Hands every event to the host list, ordered by position, then order of emission;
+	    a sort uses `scratch`. A refused add loses that event only. */
+	void sendTo (Steinberg::Vst::IEventList& host, SortScratch<kMaxEvents>& scratch) noexcept;
 
 	/** Empties the list for a block of `positions` samples. */
 	void clear (std::int32_t positions) noexcept
@@ -51,7 +51,6 @@ private:
 	Steinberg::Vst::Event events[kMaxEvents] {};
 	std::uint16_t order[kMaxEvents] {};
 	std::uint16_t orderScratch[kMaxEvents] {};
-	SortScratch<kMaxEvents> sortScratch {};
 };
 
 /** Adds many events to the output in a row, with the list's count held here

@@ -233,6 +233,57 @@ TEST_P (PipelineReading, AppliesChangesBeforeTheEventAtOrAfterTheirPosition)
 INSTANTIATE_TEST_SUITE_P (BothWays, PipelineReading,
                           ::testing::Values (Pipeline::Reading::NextEvent, Pipeline::Reading::ForEachEvent));
 
+TEST_F (Pipeline, RadixSortsOfInputChangesAndOutputInOneBlockEachKeepTheirOrder)
+{
+	// Too long a block to count positions, and each list long and backwards: the
+	// input, the changes and the output all take the radix sort, one after another.
+	constexpr std::int32_t kLength = 8192;
+	begin (kLength);
+	struct Expected
+	{
+		std::int32_t position;
+		std::string text;
+	};
+	std::vector<Expected> expected;
+	for (int i = 0; i < 64; ++i)
+	{
+		const std::int32_t at = 8000 - 100 * i;
+		add (hostkit::noteOn (at, 0, static_cast<int16> (i), 1.0f));
+		expected.push_back ({at, "ev1 ch0 " + std::to_string (i) + "/127@" + std::to_string (at)});
+	}
+	for (int i = 0; i < 40; ++i)
+	{
+		const std::int32_t at = 7990 - 150 * i; // never where an event is
+		change (kSampleId, at, i / 64.0);
+		std::ostringstream text;
+		text << "param 1=" << i / 64.0 << "@" << at << " now " << at;
+		expected.push_back ({at, text.str ()});
+	}
+	std::stable_sort (expected.begin (), expected.end (),
+	                  [] (const Expected& a, const Expected& b) { return a.position < b.position; });
+	std::vector<std::string> texts;
+	for (const Expected& e : expected)
+		texts.push_back (e.text);
+
+	pipeline->gatherBlock (block.data, registry, dispatcher);
+	// Each event is handed on mirrored in the block, so the output comes backwards.
+	pipeline->forEachEvent ([this] (const MidiEvent& e, OutputAppender& output) {
+		dispatcher.log.push_back (describe (e));
+		MidiEvent mirrored = e;
+		mirrored.sampleOffset = kLength - 1 - e.sampleOffset;
+		output.add (mirrored);
+	});
+	pipeline->finishBlock (block.data);
+	EXPECT_EQ (dispatcher.log, texts);
+	const auto& out = block.outputEvents.all ();
+	ASSERT_EQ (out.size (), 64u);
+	for (std::size_t k = 0; k < out.size (); ++k)
+	{
+		EXPECT_EQ (out[k].sampleOffset, kLength - 1 - (8000 - 100 * static_cast<std::int32_t> (k)));
+		EXPECT_EQ (out[k].noteOn.pitch, static_cast<int> (k));
+	}
+}
+
 TEST_F (Pipeline, EventsEmittedWhileAChangeAppliesKeepTheirPlaceAmongThoseHandedOn)
 {
 	// A product reacting to a change writes to the output itself, between the
