@@ -1,11 +1,19 @@
 #include "cvstguitimer.h"
 
+#include "cframe.h"
 #include "vstguiinit.h"
 
 namespace VSTGUI {
 
 CVSTGUITimer::CVSTGUITimer (CallbackFunc callback, uint32_t fireTime, bool doStart)
 : callback (std::move (callback)), fireTime (fireTime)
+{
+	if (doStart)
+		start ();
+}
+
+CVSTGUITimer::CVSTGUITimer (CFrame* frame, CallbackFunc callback, uint32_t fireTime, bool doStart)
+: callback (std::move (callback)), frame (frame), fireTime (fireTime)
 {
 	if (doStart)
 		start ();
@@ -20,9 +28,9 @@ bool CVSTGUITimer::start ()
 {
 	if (platformTimer)
 		return true;
-	if (!hasPlatformFactory ())
+	if (!frame && !hasPlatformFactory ())
 		return false;
-	auto timer = getPlatformFactory ().createTimer (this);
+	auto timer = frame ? frame->createTimer (this) : getPlatformFactory ().createTimer (this);
 	if (!timer || !timer->start (fireTime))
 		return false;
 	platformTimer = std::move (timer);

@@ -30,6 +30,8 @@ public:
 	void invalidRect (const CRect& rect) override;
 	bool setSize (const CRect& newSize) override;
 	bool popupOptionMenu (COptionMenu* menu, const CPoint& where, MenuResultCallback done) override;
+	/** On this window's own run loop. */
+	std::unique_ptr<IPlatformTimer> createTimer (IPlatformTimerCallback* callback) override;
 	void onEvent () override;
 
 	xcb_window_t getWindow () const { return window; }
@@ -39,6 +41,8 @@ private:
 	          FontRegistry& fonts, OpenFrameRunLoops& openRunLoops);
 	bool create (uint32_t parent);
 	void handle (const xcb_generic_event_t& event);
+	void handleCrossing (const xcb_enter_notify_event_t& event);
+	void cancelDrag ();
 	void handleButton (const xcb_button_press_event_t& event, bool press);
 	void handleKey (const xcb_key_press_event_t& event, bool press);
 	void addExposed (const CRect& rect);
@@ -62,6 +66,8 @@ private:
 	xcb_timestamp_t lastClickTime {0};
 	uint8_t lastClickButton {0};
 	uint32_t clickCount {0};
+	// Whatever the frame dispatches may close it; a dispatch that finds this expired touches nothing more.
+	std::shared_ptr<const bool> lifetime {std::make_shared<const bool> (true)};
 };
 
 } // namespace VSTGUI
