@@ -39,8 +39,11 @@ public:
 	/** The parent a host passes to IPlugView::attached. */
 	virtual void* parentWindow () const = 0;
 	virtual Steinberg::IPlugFrame* plugFrame () = 0;
-	/** Every resizeView the view asked for, in order; the window followed each. */
+	/** Every resizeView the view asked for, in order; the window followed each unless `answerResizes` says otherwise. */
 	virtual const std::vector<Steinberg::ViewRect>& resizes () const = 0;
+	using ResizeAnswer = std::function<Steinberg::tresult (Steinberg::IPlugView* view, Steinberg::ViewRect* newSize)>;
+	/** From now on `answer` runs in place of following a resizeView, and its result is the host's answer. */
+	virtual void answerResizes (ResizeAnswer answer) = 0;
 
 	/** How many child windows the top-level window has. */
 	virtual std::size_t childCount () const = 0;

@@ -20,6 +20,7 @@ public:
 	void* parentWindow () const override { return window.get (); }
 	Steinberg::IPlugFrame* plugFrame () override { return &frame; }
 	const std::vector<Steinberg::ViewRect>& resizes () const override { return frame.resizes; }
+	void answerResizes (ResizeAnswer answer) override { frame.answer = std::move (answer); }
 
 	std::size_t childCount () const override
 	{

@@ -29,6 +29,7 @@ public:
 	void* parentWindow () const override { return window.parentHandle (); }
 	Steinberg::IPlugFrame* plugFrame () override { return &frame; }
 	const std::vector<Steinberg::ViewRect>& resizes () const override { return frame.resizes; }
+	void answerResizes (ResizeAnswer answer) override { frame.answer = std::move (answer); }
 
 	std::size_t childCount () const override { return window.children ().size (); }
 	std::pair<int, int> childSize () const override
