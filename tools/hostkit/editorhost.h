@@ -83,6 +83,10 @@ public:
 	virtual void tapKey (HostKey key) = 0;
 	/** Gives the keyboard to the top-level window, away from the editor, as clicking elsewhere in the host does. */
 	virtual void focusHostWindow () = 0;
+	/** Takes the pointer away from the editor while a button is down, as the window system lets a
+	 *  host: on Windows the top-level window captures the mouse; on X11, where no other grab can
+	 *  break a press's, the top-level window is hidden (an unviewable window keeps no grab). */
+	virtual void takePointer () = 0;
 	void click (int x, int y);
 	void drag (int fromX, int fromY, int toX, int toY, int steps = 8);
 };

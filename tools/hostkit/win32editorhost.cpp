@@ -58,6 +58,7 @@ public:
 	void wheel (int notches) override { Win32HostWindow::wheel (notches); }
 	void tapKey (HostKey key) override { Win32HostWindow::tapKey (key == HostKey::Down ? VK_DOWN : VK_RETURN); }
 	void focusHostWindow () override { SetFocus (window.get ()); }
+	void takePointer () override { SetCapture (window.get ()); }
 
 private:
 	static std::pair<int, int> clientSize (HWND w)

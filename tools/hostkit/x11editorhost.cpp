@@ -84,6 +84,7 @@ public:
 	}
 	void tapKey (HostKey key) override { window.tapKey (key == HostKey::Down ? XK_Down : XK_Return); }
 	void focusHostWindow () override { window.focus (); }
+	void takePointer () override { window.unmap (); }
 
 private:
 	xcb_window_t child () const

@@ -54,6 +54,12 @@ void X11HostWindow::resize (uint16_t width, uint16_t height)
 	sync ();
 }
 
+void X11HostWindow::unmap ()
+{
+	xcb_unmap_window (connection, window);
+	sync ();
+}
+
 std::vector<xcb_window_t> X11HostWindow::children () const
 {
 	auto tree = reply (xcb_query_tree_reply (connection, xcb_query_tree (connection, window), nullptr));

@@ -29,6 +29,8 @@ public:
 
 	/** Resizes the top-level window, as a host does when its editor asks. */
 	void resize (uint16_t width, uint16_t height);
+	/** Hides the top-level window. */
+	void unmap ();
 
 	std::vector<xcb_window_t> children () const;
 	/** Width and height of `w`; (0, 0) when it does not exist. */

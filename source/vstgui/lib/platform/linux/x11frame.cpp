@@ -282,25 +282,34 @@ void X11Frame::handle (const xcb_generic_event_t& event)
 
 void X11Frame::handleCrossing (const xcb_enter_notify_event_t& e)
 {
-	// The press's implicit grab keeps the pointer until the release; a crossing of mode Grab or
-	// Ungrab says that grab went (another grab took the pointer, or the window became unviewable).
+	const bool leaving = (e.response_type & 0x7f) == XCB_LEAVE_NOTIFY;
+	// The press's implicit grab keeps the pointer until the release, wherever it goes. A crossing
+	// of mode Grab or Ungrab says that grab went to another; a window that became unviewable (the
+	// host hid it or an ancestor) lost it too, though the server reports that crossing as normal.
 	if (e.mode == XCB_NOTIFY_MODE_GRAB || e.mode == XCB_NOTIFY_MODE_UNGRAB)
 	{
-		if ((e.response_type & 0x7f) == XCB_LEAVE_NOTIFY)
+		if (leaving)
 			cancelDrag ();
 		return;
 	}
 	const CPoint where (e.event_x, e.event_y);
-	if ((e.response_type & 0x7f) == XCB_ENTER_NOTIFY)
+	if (!leaving)
 	{
 		MouseEnterEvent enter (where);
 		frame->platformOnEvent (enter);
+		return;
 	}
-	else
-	{
-		MouseExitEvent exitEvent (where);
-		frame->platformOnEvent (exitEvent);
-	}
+	if (!buttonsOfState (e.state).empty () && !viewable ())
+		cancelDrag ();
+	MouseExitEvent exitEvent (where);
+	frame->platformOnEvent (exitEvent);
+}
+
+bool X11Frame::viewable () const
+{
+	auto attributes =
+	    reply (xcb_get_window_attributes_reply (connection, xcb_get_window_attributes (connection, window), nullptr));
+	return attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
 }
 
 void X11Frame::cancelDrag ()

@@ -43,6 +43,7 @@ private:
 	void handle (const xcb_generic_event_t& event);
 	void handleCrossing (const xcb_enter_notify_event_t& event);
 	void cancelDrag ();
+	bool viewable () const;
 	void handleButton (const xcb_button_press_event_t& event, bool press);
 	void handleKey (const xcb_key_press_event_t& event, bool press);
 	void addExposed (const CRect& rect);
