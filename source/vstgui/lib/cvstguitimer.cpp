@@ -1,6 +1,7 @@
 #include "cvstguitimer.h"
 
 #include "cframe.h"
+#include "platform/inhouse_extensions.h"
 #include "vstguiinit.h"
 
 namespace VSTGUI {
