@@ -30,8 +30,12 @@ class EditorHost
 public:
 	/** A top-level window of that size; null, with the reason in `failure`, when
 	 *  the window system cannot be reached. `offerRunLoop` false makes a Linux
-	 *  host whose IPlugFrame lacks IRunLoop (Windows hosts have none anyway). */
-	static std::unique_ptr<EditorHost> create (int width, int height, std::string& failure, bool offerRunLoop = true);
+	 *  host whose IPlugFrame lacks IRunLoop (Windows hosts have none anyway).
+	 *  `xembedSocket` makes a Linux host that embeds the editor in an XEmbed socket,
+	 *  as GTK hosts do: it keeps the keyboard and passes keys on while the editor
+	 *  has asked for them (Windows hosts ignore it). */
+	static std::unique_ptr<EditorHost> create (int width, int height, std::string& failure, bool offerRunLoop = true,
+	                                           bool xembedSocket = false);
 	virtual ~EditorHost () = default;
 
 	/** The window type this system's hosts pass: "X11EmbedWindowID" or "HWND". */
@@ -87,6 +91,9 @@ public:
 	 *  host: on Windows the top-level window captures the mouse; on X11, where no other grab can
 	 *  break a press's, the top-level window is hidden (an unviewable window keeps no grab). */
 	virtual void takePointer () = 0;
+	/** Whether the keyboard stayed with the host (the X focus on a window of the host's,
+	 *  not the editor's; always true on Windows, which has no such test). */
+	virtual bool hostHasKeyboard () const = 0;
 	void click (int x, int y);
 	void drag (int fromX, int fromY, int toX, int toY, int steps = 8);
 };

@@ -59,6 +59,7 @@ public:
 	void tapKey (HostKey key) override { Win32HostWindow::tapKey (key == HostKey::Down ? VK_DOWN : VK_RETURN); }
 	void focusHostWindow () override { SetFocus (window.get ()); }
 	void takePointer () override { SetCapture (window.get ()); }
+	bool hostHasKeyboard () const override { return true; }
 
 private:
 	static std::pair<int, int> clientSize (HWND w)
@@ -75,7 +76,7 @@ private:
 
 } // namespace
 
-std::unique_ptr<EditorHost> EditorHost::create (int width, int height, std::string& failure, bool)
+std::unique_ptr<EditorHost> EditorHost::create (int width, int height, std::string& failure, bool, bool)
 {
 	auto host = std::make_unique<Win32EditorHost> (width, height);
 	if (!host->ok ())

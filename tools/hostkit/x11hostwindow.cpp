@@ -160,6 +160,12 @@ void X11HostWindow::focus ()
 	sync ();
 }
 
+xcb_window_t X11HostWindow::inputFocus () const
+{
+	auto focus = reply (xcb_get_input_focus_reply (connection, xcb_get_input_focus (connection), nullptr));
+	return focus ? focus->focus : XCB_NONE;
+}
+
 void X11HostWindow::tapKey (uint32_t keysym)
 {
 	xcb_key_symbols_t* symbols = xcb_key_symbols_alloc (connection);

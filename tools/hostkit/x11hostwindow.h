@@ -50,6 +50,8 @@ public:
 	void drag (int fromX, int fromY, int toX, int toY, int steps = 8);
 	/** Gives the keyboard focus to the top-level window. */
 	void focus ();
+	/** The window with the keyboard focus now. */
+	xcb_window_t inputFocus () const;
 	/** Presses and releases the key that produces `keysym`. */
 	void tapKey (uint32_t keysym);
 

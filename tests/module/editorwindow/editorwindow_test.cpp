@@ -116,7 +116,7 @@ protected:
 	void SetUp () override
 	{
 		std::string failure;
-		host = EditorHost::create (420, 194, failure, offerRunLoop ());
+		host = EditorHost::create (420, 194, failure, offerRunLoop (), xembedSocket ());
 		ASSERT_TRUE (host) << failure;
 		controller = moduletest::createController ();
 		ASSERT_TRUE (controller);
@@ -136,6 +136,7 @@ protected:
 		controller = nullptr;
 	}
 	virtual bool offerRunLoop () const { return true; }
+	virtual bool xembedSocket () const { return false; }
 	virtual bool offerPlugFrame () const { return true; }
 
 	tresult attach () { return view->attached (host->parentWindow (), host->windowType ()); }
@@ -496,6 +497,41 @@ INSTANTIATE_TEST_SUITE_P (
                        PassedKey {"Return", 0, kKeyReturn, false, 0.}, PassedKey {"Letter", u'a', 0, false, 0.},
                        PassedKey {"UnknownCode", 0, 99, false, 0.}),
     [] (const ::testing::TestParamInfo<PassedKey>& info) { return std::string (info.param.name); });
+
+class EditorWindowInXEmbedSocket : public EditorWindow
+{
+protected:
+	bool xembedSocket () const override { return true; }
+};
+
+TEST_F (EditorWindowInXEmbedSocket, KeysComeThroughTheSocketAfterAClickAndTheHostKeepsTheKeyboard)
+{
+	ASSERT_EQ (attach (), kResultOk);
+	picture (420, 194);
+	// The click asks the socket for the keyboard instead of taking the X focus.
+	host->click ((kSliderLeft + kSliderRight) / 2, kSliderY);
+	settle ();
+	EXPECT_TRUE (host->hostHasKeyboard ()) << "the editor took the X focus from its socket";
+	ParamValue before = controller->getParamNormalized (kIntervalParam);
+	host->tapKey (HostKey::Down);
+	settle ();
+	EXPECT_NEAR (controller->getParamNormalized (kIntervalParam) - before, -0.01, 1e-6);
+
+	// A click elsewhere in the host takes the keyboard back: keys stay the host's.
+	host->focusHostWindow ();
+	settle ();
+	before = controller->getParamNormalized (kIntervalParam);
+	host->tapKey (HostKey::Down);
+	settle ();
+	EXPECT_EQ (controller->getParamNormalized (kIntervalParam), before);
+	EXPECT_TRUE (host->hostHasKeyboard ());
+
+	// A drag in the socket works as in any window.
+	host->drag (kSliderLeft + 20, kSliderY, kSliderRight - 20, kSliderY);
+	settle ();
+	EXPECT_GT (controller->getParamNormalized (kIntervalParam), 0.8);
+	EXPECT_TRUE (host->hostHasKeyboard ());
+}
 
 TEST_F (EditorWindow, PassedKeysBeforeAnyClickAreTheHosts)
 {

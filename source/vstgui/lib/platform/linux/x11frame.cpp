@@ -157,6 +157,9 @@ bool X11Frame::create (uint32_t parent)
 	const uint32_t gcValues[] = {0};
 	xcb_create_gc (connection, gc, window, XCB_GC_GRAPHICS_EXPOSURES, gcValues);
 	keySymbols = xcb_key_symbols_alloc (connection);
+	// An XEmbed socket (the toolkits of some hosts embed views in one) then adopts us and passes the keyboard on.
+	xembedAtoms = XEmbed::internAtoms (connection);
+	XEmbed::announce (connection, xembedAtoms, window);
 	xcb_map_window (connection, window);
 	xcb_flush (connection);
 	watching = runLoop->registerEventHandler (xcb_get_file_descriptor (connection), this);
@@ -276,6 +279,14 @@ void X11Frame::handle (const xcb_generic_event_t& event)
 			frame->platformOnActivate ((event.response_type & 0x7f) == XCB_FOCUS_IN);
 			break;
 		}
+		case XCB_CLIENT_MESSAGE:
+		{
+			XEmbed::Message message;
+			uint32_t data1 = 0;
+			if (XEmbed::messageOf (event, xembedAtoms, message, data1))
+				handleXEmbed (message, data1);
+			break;
+		}
 		default: break; // errors of our unchecked requests and events we did not ask for
 	}
 }
@@ -343,9 +354,8 @@ void X11Frame::handleButton (const xcb_button_press_event_t& e, bool press)
 		return;
 	if (press)
 	{
-		// The host's window does not pass keys on: a click gives us the keyboard, as
-		// a click into any window does. The press grabs the pointer until the release.
-		xcb_set_input_focus (connection, XCB_INPUT_FOCUS_PARENT, window, e.time);
+		// The press grabs the pointer until the release.
+		takeKeyboard (e.time);
 		const bool repeated = e.detail == lastClickButton && e.time - lastClickTime <= kDoubleClickMs;
 		clickCount = repeated ? clickCount + 1 : 1;
 		lastClickButton = e.detail;
@@ -363,6 +373,27 @@ void X11Frame::handleButton (const xcb_button_press_event_t& e, bool press)
 		up.modifiers = modifiersOfX11State (e.state);
 		up.timestamp = e.time;
 		frame->platformOnEvent (up);
+	}
+}
+
+void X11Frame::takeKeyboard (xcb_timestamp_t time)
+{
+	// A socket keeps the X focus and passes keys on while it gives us the keyboard. A plain
+	// parent window passes none: a click gives us the keyboard, as a click into any window does.
+	if (embedder != XCB_NONE)
+		XEmbed::send (connection, xembedAtoms, embedder, XEmbed::kRequestFocus, time);
+	else
+		xcb_set_input_focus (connection, XCB_INPUT_FOCUS_PARENT, window, time);
+}
+
+void X11Frame::handleXEmbed (XEmbed::Message message, uint32_t data1)
+{
+	switch (message)
+	{
+		case XEmbed::kEmbeddedNotify: embedder = data1; break;
+		case XEmbed::kFocusIn: frame->platformOnActivate (true); break;
+		case XEmbed::kFocusOut: frame->platformOnActivate (false); break;
+		default: break; // window activation changes nothing here
 	}
 }
 

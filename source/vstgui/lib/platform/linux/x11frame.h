@@ -7,6 +7,7 @@
 #include "../platform_x11.h"
 #include "../software/softwaresurface.h"
 #include "runlooptimer.h"
+#include "xembed.h"
 
 #include <xcb/xcb.h>
 #include <xcb/xcb_keysyms.h>
@@ -46,6 +47,8 @@ private:
 	bool viewable () const;
 	void handleButton (const xcb_button_press_event_t& event, bool press);
 	void handleKey (const xcb_key_press_event_t& event, bool press);
+	void handleXEmbed (XEmbed::Message message, uint32_t data1);
+	void takeKeyboard (xcb_timestamp_t time);
 	void addExposed (const CRect& rect);
 	void paint ();
 	void blit (const CRect& area);
@@ -61,6 +64,9 @@ private:
 	xcb_gcontext_t gc {XCB_NONE};
 	uint8_t depth {0};
 	xcb_key_symbols_t* keySymbols {nullptr};
+	XEmbed::Atoms xembedAtoms;
+	// The XEmbed socket the host embeds us in, once it said so; none for a plain parent window.
+	xcb_window_t embedder {XCB_NONE};
 	bool watching {false};
 	CRect exposed;
 	std::vector<uint32_t> rows;
