@@ -279,22 +279,28 @@ enum class Pick
 
 class EditorWindowScaleMenu : public EditorWindow, public ::testing::WithParamInterface<Pick>
 {
+protected:
+	/** Picks "200 %" in the menu with the mouse or the keys. */
+	void pickTwoHundredPercent ()
+	{
+		openMenuOnTwoHundredPercent ();
+		if (GetParam () == Pick::Keyboard)
+			host->tapKey (HostKey::Return);
+		else
+		{
+			const auto [x, y] = highlightedEntry ();
+			ASSERT_GE (x, 0);
+			host->click (x, y);
+		}
+		settle ();
+	}
 };
 
 TEST_P (EditorWindowScaleMenu, TwoHundredPercentResizesTheHostWindowAndTheEditor)
 {
 	ASSERT_EQ (attach (), kResultOk);
 	picture (420, 194);
-	openMenuOnTwoHundredPercent ();
-	if (GetParam () == Pick::Keyboard)
-		host->tapKey (HostKey::Return);
-	else
-	{
-		const auto [x, y] = highlightedEntry ();
-		ASSERT_GE (x, 0);
-		host->click (x, y);
-	}
-	settle ();
+	pickTwoHundredPercent ();
 	ASSERT_EQ (host->resizes ().size (), 1u);
 	EXPECT_EQ (host->resizes ().front ().getWidth (), 840);
 	EXPECT_EQ (host->resizes ().front ().getHeight (), 388);
@@ -336,7 +342,7 @@ TEST_F (EditorWindow, ADragGoesOnWhenTheHostTakesTheKeyboardBackAfterThePress)
 	}
 }
 
-TEST_F (EditorWindow, AHostThatClosesTheEditorInsideResizeViewIsSafe)
+TEST_P (EditorWindowScaleMenu, AHostThatClosesTheEditorInsideResizeViewIsSafe)
 {
 	ASSERT_EQ (attach (), kResultOk);
 	picture (420, 194);
@@ -347,7 +353,7 @@ TEST_F (EditorWindow, AHostThatClosesTheEditorInsideResizeViewIsSafe)
 		view = nullptr;
 		return kResultOk;
 	});
-	chooseTwoHundredPercent ();
+	pickTwoHundredPercent ();
 	EXPECT_EQ (host->resizes ().size (), 1u);
 	EXPECT_FALSE (view);
 	EXPECT_EQ (host->childCount (), 0u);
