@@ -4,6 +4,7 @@
 #include "midirun.h"
 #include "outputfile.h"
 #include "pluginhost.h"
+#include "productversion.h"
 #include "runplotdata.h"
 #include "runsummary.h"
 #include "smf.h"
@@ -39,6 +40,11 @@ int run (const std::vector<std::string>& args)
 	if (options.help)
 	{
 		std::cout << usageText ();
+		return 0;
+	}
+	if (options.version)
+	{
+		std::cout << "lumbra-host " LUMBRA_VERSION "\n";
 		return 0;
 	}
 	options.bundle = hostkit::PluginModule::chooseBundle (options.bundle, LUMBRA_HOST_DEFAULT_BUNDLE);
