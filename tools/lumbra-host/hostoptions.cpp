@@ -1,24 +1,12 @@
 #include "hostoptions.h"
 
-#include <cerrno>
+#include "hostkit/typednumber.h"
+
 #include <cmath>
-#include <cstdlib>
 
 namespace lumbrahost {
 
-bool parseNumber (const std::string& text, double& value)
-{
-	if (text.empty ())
-		return false;
-	char* end = nullptr;
-	errno = 0;
-	value = std::strtod (text.c_str (), &end);
-	if (errno != 0 || end == text.c_str ())
-		return false;
-	while (*end == ' ')
-		++end;
-	return *end == 0 && std::isfinite (value);
-}
+using hostkit::parseNumber;
 
 const char* usageText ()
 {

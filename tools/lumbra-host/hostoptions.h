@@ -26,7 +26,4 @@ std::string parseOptions (const std::vector<std::string>& args, HostOptions& opt
 
 const char* usageText ();
 
-/** A finite decimal number as a user types it, spaces around it allowed. */
-bool parseNumber (const std::string& text, double& value);
-
 } // namespace lumbrahost

@@ -3,7 +3,7 @@
 #include "hostoptions.h"
 #include "midirun.h"
 #include "outputfile.h"
-#include "pluginhost.h"
+#include "hostkit/pluginhost.h"
 #include "runplotdata.h"
 #include "runsummary.h"
 #include "smf.h"
@@ -53,7 +53,7 @@ int run (const std::vector<std::string>& args)
 		             " hours; lumbra-host takes files of up to 6 hours");
 
 	std::string error;
-	std::unique_ptr<PluginHost> host = PluginHost::open (options.bundle, error);
+	std::unique_ptr<hostkit::PluginHost> host = hostkit::PluginHost::open (options.bundle, error);
 	if (!host)
 		return fail ("cannot load plug-in bundle '" + options.bundle + "': " + error);
 	for (const auto& [title, value] : options.parameters)

@@ -4,9 +4,9 @@
 // with the processor's state, then processing set up and run block by block.
 #pragma once
 
-#include "hostkit/pluginmodule.h"
-#include "hostkit/processbuffers.h"
 #include "parameterrange.h"
+#include "pluginmodule.h"
+#include "processbuffers.h"
 
 #include "public.sdk/source/vst/hosting/hostclasses.h"
 
@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-namespace lumbrahost {
+namespace hostkit {
 
 class PluginHost
 {
@@ -53,7 +53,7 @@ public:
 	std::string startProcessing (double sampleRate, Steinberg::int32 maxBlockSize);
 
 	/** Processes one block; the first block also carries the parameters set so far. */
-	void process (hostkit::ProcessBlock& block, Steinberg::Vst::ProcessContext& context);
+	void process (ProcessBlock& block, Steinberg::Vst::ProcessContext& context);
 
 	/** The instance's edit controller, for what else a host does with it (its editor). */
 	Steinberg::Vst::IEditController* editController () const { return controller.get (); }
@@ -93,4 +93,4 @@ private:
 	std::vector<PendingChange> pending;
 };
 
-} // namespace lumbrahost
+} // namespace hostkit

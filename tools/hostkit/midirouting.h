@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace lumbrahost {
+namespace hostkit {
 
 enum class MidiKind
 {
@@ -70,4 +70,4 @@ HostInput routeMidi (const std::vector<std::uint8_t>& message, Steinberg::int32 
 /** The MIDI message of an output event; empty for events that have none. */
 MidiMessage midiFromEvent (const Steinberg::Vst::Event& event);
 
-} // namespace lumbrahost
+} // namespace hostkit

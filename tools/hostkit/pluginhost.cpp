@@ -1,6 +1,6 @@
 #include "pluginhost.h"
 
-#include "hostoptions.h"
+#include "typednumber.h"
 
 #include "public.sdk/source/common/memorystream.h"
 #include "public.sdk/source/vst/hosting/hostclasses.h"
@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <cstring>
 
-namespace lumbrahost {
+namespace hostkit {
 
 using namespace Steinberg;
 using namespace Steinberg::Vst;
@@ -287,4 +287,4 @@ void PluginHost::process (hostkit::ProcessBlock& block, ProcessContext& context)
 	processor->process (block.data);
 }
 
-} // namespace lumbrahost
+} // namespace hostkit

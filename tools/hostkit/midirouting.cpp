@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace lumbrahost {
+namespace hostkit {
 
 using namespace Steinberg;
 using namespace Steinberg::Vst;
@@ -168,4 +168,4 @@ MidiMessage midiFromEvent (const Event& e)
 	}
 }
 
-} // namespace lumbrahost
+} // namespace hostkit
