@@ -1,5 +1,6 @@
 #include "pluginhost.h"
 
+#include "bytefile.h"
 #include "typednumber.h"
 
 #include "public.sdk/source/common/memorystream.h"
@@ -42,6 +43,12 @@ public:
 	uint32 PLUGIN_API release () override { return 1; }
 };
 
+std::vector<std::uint8_t> bytesOf (const MemoryStream& stream)
+{
+	const auto* data = reinterpret_cast<const std::uint8_t*> (stream.getData ());
+	return data ? std::vector<std::uint8_t> (data, data + stream.getSize ()) : std::vector<std::uint8_t> {};
+}
+
 std::string narrow (const TChar* text)
 {
 	std::string out;
@@ -67,7 +74,6 @@ std::unique_ptr<PluginHost> PluginHost::open (const std::string& bundle, std::st
 std::string PluginHost::bringUp ()
 {
 	IPluginFactory* factory = module->factory ();
-	TUID processorClass {};
 	bool found = false;
 	for (int32 i = 0; i < factory->countClasses () && !found; ++i)
 	{
@@ -274,6 +280,7 @@ std::string PluginHost::startProcessing (double sampleRate, int32 maxBlockSize)
 	if (component->setActive (true) != kResultOk)
 		return "the processor refused to activate";
 	active = true;
+	maxBlock = maxBlockSize;
 	processor->setProcessing (true); // many processors answer kNotImplemented; that is fine
 	return {};
 }
@@ -285,6 +292,72 @@ void PluginHost::process (hostkit::ProcessBlock& block, ProcessContext& context)
 	pending.clear ();
 	block.data.processContext = &context;
 	processor->process (block.data);
+}
+
+bool PluginHost::currentStates (PresetStates& states) const
+{
+	MemoryStream componentState;
+	if (component->getState (&componentState) != kResultOk)
+		return false;
+	states.component = bytesOf (componentState);
+	// A controller that keeps nothing of its own answers with no bytes or kNotImplemented.
+	MemoryStream controllerState;
+	states.controller = controller->getState (&controllerState) == kResultOk ? bytesOf (controllerState)
+	                                                                          : std::vector<std::uint8_t> {};
+	return true;
+}
+
+std::string PluginHost::applyStates (const PresetStates& states)
+{
+	// The stream is the caller's memory; MemoryStream only reads it.
+	const auto stream = [] (const std::vector<std::uint8_t>& bytes) {
+		return MemoryStream (const_cast<std::uint8_t*> (bytes.data ()), static_cast<TSize> (bytes.size ()));
+	};
+	MemoryStream forProcessor = stream (states.component);
+	if (component->setState (&forProcessor) != kResultOk)
+		return "the processor refused the preset's state";
+	MemoryStream forController = stream (states.component);
+	controller->setComponentState (&forController);
+	if (!states.controller.empty ())
+	{
+		MemoryStream own = stream (states.controller);
+		if (controller->setState (&own) != kResultOk)
+			return "the edit controller refused the preset's state";
+	}
+	return {};
+}
+
+std::string PluginHost::loadPreset (const std::string& path)
+{
+	std::vector<std::uint8_t> bytes;
+	if (std::string problem = readByteFile (path, bytes); !problem.empty ())
+		return "cannot read preset '" + path + "': " + problem;
+	PresetStates states;
+	if (std::string problem = readPreset (bytes.data (), bytes.size (), processorClass, states); !problem.empty ())
+		return "cannot load preset '" + path + "': " + problem;
+	if (std::string problem = applyStates (states); !problem.empty ())
+		return "cannot load preset '" + path + "': " + problem;
+	return {};
+}
+
+std::string PluginHost::savePreset (const std::string& path)
+{
+	PresetStates states;
+	if (!currentStates (states))
+		return "cannot save preset '" + path + "': the processor gave no state";
+	if (std::string problem = writeByteFile (path, writePreset (processorClass, states)); !problem.empty ())
+		return "cannot save preset '" + path + "': " + problem;
+	return {};
+}
+
+void PluginHost::flushParameters ()
+{
+	if (!active || pending.empty ())
+		return;
+	ProcessBlock block (maxBlock);
+	block.prepare (0);
+	ProcessContext context {};
+	process (block, context);
 }
 
 } // namespace hostkit

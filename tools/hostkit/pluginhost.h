@@ -6,6 +6,7 @@
 
 #include "parameterrange.h"
 #include "pluginmodule.h"
+#include "presetfile.h"
 #include "processbuffers.h"
 
 #include "public.sdk/source/vst/hosting/hostclasses.h"
@@ -55,6 +56,23 @@ public:
 	/** Processes one block; the first block also carries the parameters set so far. */
 	void process (ProcessBlock& block, Steinberg::Vst::ProcessContext& context);
 
+	/** Loads a .vstpreset file into both halves, as a host does: the processor's state
+	    through setState, the same bytes through the controller's setComponentState, then
+	    the controller's own state. A file that is no preset of this plug-in's processor is
+	    refused whole. An empty string on success, else the reason. [UI thread] */
+	std::string loadPreset (const std::string& path);
+	/** Writes both halves' current states as a .vstpreset file. [UI thread] */
+	std::string savePreset (const std::string& path);
+	/** Both halves' states as a preset holds them; false when a half gives none. */
+	bool currentStates (PresetStates& states) const;
+	/** Applies states already checked; an empty string on success, else the reason. */
+	std::string applyStates (const PresetStates& states);
+
+	/** Hands the parameters set so far to the processor in a block of no samples, as a host
+	    flushes parameters, so that its state holds them. Only while processing is set up and
+	    no other thread processes. */
+	void flushParameters ();
+
 	/** The instance's edit controller, for what else a host does with it (its editor). */
 	Steinberg::Vst::IEditController* editController () const { return controller.get (); }
 
@@ -71,6 +89,8 @@ private:
 
 	std::unique_ptr<hostkit::PluginModule> module;
 	std::string className;
+	Steinberg::TUID processorClass {};
+	Steinberg::int32 maxBlock = 0;
 	// The SDK's host application counts no references; the host owns it outright.
 	std::unique_ptr<Steinberg::Vst::HostApplication> hostContext;
 	Steinberg::IPtr<Steinberg::Vst::IComponent> component;
