@@ -35,23 +35,21 @@ bool BlockFill::add (const TimedInput& input)
 	const auto offset = static_cast<int32> (input.position - blockStart);
 	if (input.isParam)
 	{
-		if (points == limits.points)
+		if (points == limits.points || !block.inputChanges.add (input.id, offset, input.value))
 		{
 			++refused;
 			return false;
 		}
-		block.inputChanges.add (input.id, offset, input.value);
 		++points;
 		return true;
 	}
-	if (events == limits.events)
+	Event e = input.event;
+	e.sampleOffset = offset;
+	if (events == limits.events || block.inputEvents.addEvent (e) != kResultOk)
 	{
 		++refused;
 		return false;
 	}
-	Event e = input.event;
-	e.sampleOffset = offset;
-	block.inputEvents.addEvent (e);
 	++events;
 	return true;
 }

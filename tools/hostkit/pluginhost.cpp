@@ -18,15 +18,27 @@ using namespace Steinberg::Vst;
 
 namespace {
 
-/** Accepts the controller's edits and restart requests; the mapping is asked afresh
-    for every MIDI message, so a changed assignment needs no further work here. */
+/** Accepts the controller's edits and restart requests and passes them to the host's
+    listener, when there is one. */
 class HostComponentHandler final : public IComponentHandler
 {
 public:
+	explicit HostComponentHandler (ControllerListener*& listener) : listener (listener) {}
+
 	tresult PLUGIN_API beginEdit (ParamID) override { return kResultOk; }
-	tresult PLUGIN_API performEdit (ParamID, ParamValue) override { return kResultOk; }
+	tresult PLUGIN_API performEdit (ParamID id, ParamValue value) override
+	{
+		if (listener)
+			listener->edited (id, value);
+		return kResultOk;
+	}
 	tresult PLUGIN_API endEdit (ParamID) override { return kResultOk; }
-	tresult PLUGIN_API restartComponent (int32) override { return kResultOk; }
+	tresult PLUGIN_API restartComponent (int32 flags) override
+	{
+		if (listener)
+			listener->restartRequested (flags);
+		return kResultOk;
+	}
 
 	tresult PLUGIN_API queryInterface (const TUID iid, void** obj) override
 	{
@@ -41,6 +53,9 @@ public:
 	// Owned by the host, which takes it back from the controller before it goes.
 	uint32 PLUGIN_API addRef () override { return 1; }
 	uint32 PLUGIN_API release () override { return 1; }
+
+private:
+	ControllerListener*& listener;
 };
 
 std::vector<std::uint8_t> bytesOf (const MemoryStream& stream)
@@ -127,7 +142,7 @@ std::string PluginHost::bringUp ()
 			connected = true;
 		}
 	}
-	handler = std::make_unique<HostComponentHandler> ();
+	handler = std::make_unique<HostComponentHandler> (listener);
 	controller->setComponentHandler (handler.get ());
 
 	// The controller shows what the processor holds, as after loading a project.
@@ -148,11 +163,7 @@ PluginHost::~PluginHost ()
 
 void PluginHost::shutDown ()
 {
-	if (active)
-	{
-		processor->setProcessing (false);
-		component->setActive (false);
-	}
+	stopProcessing ();
 	if (connected)
 	{
 		componentConnection->disconnect (controllerConnection);
@@ -214,7 +225,23 @@ std::vector<std::string> PluginHost::settings () const
 	return out;
 }
 
+void PluginHost::setControllerListener (ControllerListener* newListener)
+{
+	listener = newListener;
+}
+
 std::string PluginHost::setParameter (const std::string& title, const std::string& text)
+{
+	ParamID id = 0;
+	double value = 0;
+	std::string problem = applyParameter (title, text, id, value);
+	if (problem.empty ())
+		pending.push_back ({id, value});
+	return problem;
+}
+
+std::string PluginHost::applyParameter (const std::string& title, const std::string& text, ParamID& id,
+                                        double& normalized)
 {
 	ParameterInfo info {};
 	if (!findParameter (title, info))
@@ -242,7 +269,8 @@ std::string PluginHost::setParameter (const std::string& title, const std::strin
 			return "'" + text + "' is off the grid" + which;
 	}
 	controller->setParamNormalized (info.id, value);
-	pending.push_back ({info.id, value});
+	id = info.id;
+	normalized = value;
 	return {};
 }
 
@@ -262,7 +290,7 @@ bool PluginHost::plainValue (const std::string& title, double& value) const
 	return true;
 }
 
-std::string PluginHost::startProcessing (double sampleRate, int32 maxBlockSize)
+std::string PluginHost::startProcessing (double sampleRate, int32 maxBlockSize, int32 processMode)
 {
 	SpeakerArrangement inputs = SpeakerArr::kStereo;
 	SpeakerArrangement outputs = SpeakerArr::kStereo;
@@ -274,7 +302,7 @@ std::string PluginHost::startProcessing (double sampleRate, int32 maxBlockSize)
 
 	if (processor->canProcessSampleSize (kSample32) != kResultOk)
 		return "the processor cannot process 32-bit samples";
-	ProcessSetup setup {kOffline, kSample32, maxBlockSize, sampleRate};
+	ProcessSetup setup {processMode, kSample32, maxBlockSize, sampleRate};
 	if (processor->setupProcessing (setup) != kResultOk)
 		return "the processor refused the processing set-up";
 	if (component->setActive (true) != kResultOk)
@@ -283,6 +311,15 @@ std::string PluginHost::startProcessing (double sampleRate, int32 maxBlockSize)
 	maxBlock = maxBlockSize;
 	processor->setProcessing (true); // many processors answer kNotImplemented; that is fine
 	return {};
+}
+
+void PluginHost::stopProcessing ()
+{
+	if (!active)
+		return;
+	processor->setProcessing (false);
+	component->setActive (false);
+	active = false;
 }
 
 void PluginHost::process (hostkit::ProcessBlock& block, ProcessContext& context)

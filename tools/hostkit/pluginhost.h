@@ -22,6 +22,17 @@
 
 namespace hostkit {
 
+/** Hears what the controller tells its host; called on the thread the controller calls from. */
+class ControllerListener
+{
+public:
+	virtual ~ControllerListener () = default;
+	/** A user's edit of a parameter, as the editor sends it to the host. */
+	virtual void edited (Steinberg::Vst::ParamID id, Steinberg::Vst::ParamValue value) = 0;
+	/** The controller asks for a restart, for example with new MIDI assignments. */
+	virtual void restartRequested (Steinberg::int32 flags) = 0;
+};
+
 class PluginHost
 {
 public:
@@ -41,6 +52,14 @@ public:
 	    is no value at all. An empty string on success, else the reason. */
 	std::string setParameter (const std::string& title, const std::string& text);
 
+	/** As setParameter, refusing alike, but leaves the processor's side to the caller: on
+	    success `id` and `value` are what to send it. [UI thread] */
+	std::string applyParameter (const std::string& title, const std::string& text, Steinberg::Vst::ParamID& id,
+	                            double& value);
+
+	/** Where the controller's edits and restart requests go; null for nowhere. [UI thread] */
+	void setControllerListener (ControllerListener* listener);
+
 	/** Each settable parameter as "Title value units", in the plug-in's own words. */
 	std::vector<std::string> settings () const;
 
@@ -51,7 +70,10 @@ public:
 	bool plainValue (const std::string& title, double& value) const;
 
 	/** Sets up processing and activates the instance. An empty string on success. */
-	std::string startProcessing (double sampleRate, Steinberg::int32 maxBlockSize);
+	std::string startProcessing (double sampleRate, Steinberg::int32 maxBlockSize,
+	                             Steinberg::int32 processMode = Steinberg::Vst::kOffline);
+	/** Deactivates the instance, for another set-up or the end. */
+	void stopProcessing ();
 
 	/** Processes one block; the first block also carries the parameters set so far. */
 	void process (ProcessBlock& block, Steinberg::Vst::ProcessContext& context);
@@ -75,6 +97,10 @@ public:
 
 	/** The instance's edit controller, for what else a host does with it (its editor). */
 	Steinberg::Vst::IEditController* editController () const { return controller.get (); }
+
+	/** The processor, for a host that runs blocks on a thread of its own and hands them
+	    the parameter changes itself. [audio thread, while processing] */
+	Steinberg::Vst::IAudioProcessor& audioProcessor () const { return *processor; }
 
 	/** The controller's MIDI mapping; null when it has none. */
 	Steinberg::Vst::IMidiMapping* midiMapping () const { return mapping.get (); }
@@ -100,6 +126,7 @@ private:
 	Steinberg::IPtr<Steinberg::Vst::IConnectionPoint> componentConnection;
 	Steinberg::IPtr<Steinberg::Vst::IConnectionPoint> controllerConnection;
 	std::unique_ptr<Steinberg::Vst::IComponentHandler> handler;
+	ControllerListener* listener = nullptr;
 	bool componentInitialised = false;
 	bool controllerInitialised = false;
 	bool connected = false;
