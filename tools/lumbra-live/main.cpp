@@ -2,6 +2,7 @@
 // synth, with no DAW: loaded from its bundle as any host loads it, one block
 // per JACK period, commands on standard input.
 #include "commandinput.h"
+#include "editorwindow.h"
 #include "jackclient.h"
 #include "liveengine.h"
 #include "liveoptions.h"
@@ -117,8 +118,8 @@ int run (const std::vector<std::string>& args)
 		std::cout << "lumbra-live " << LUMBRA_LIVE_VERSION << "\n";
 		return 0;
 	}
-	if (options.editor)
-		return fail ("--editor is not available in this build");
+	if (std::string why; options.editor && !EditorWindow::displayReachable (why))
+		return fail (why);
 	options.bundle = hostkit::PluginModule::chooseBundle (options.bundle, LUMBRA_LIVE_DEFAULT_BUNDLE);
 
 	std::string error;
@@ -152,6 +153,14 @@ int run (const std::vector<std::string>& args)
 		return fail (problem);
 	if (std::string problem = jack->prepare (engine); !problem.empty ())
 		return fail (problem);
+	std::unique_ptr<EditorWindow> editor;
+	if (options.editor)
+	{
+		editor = EditorWindow::open (*host->editController (), host->name () + " (JACK client " + jack->name () + ")",
+		                             error);
+		if (!editor)
+			return fail ("cannot open the editor: " + error);
+	}
 	if (std::string problem = jack->activate (); !problem.empty ())
 		return fail (problem);
 	if (std::string problem = jack->connect (options.connectIn, options.connectOut); !problem.empty ())
@@ -165,7 +174,13 @@ int run (const std::vector<std::string>& args)
 	CommandInput input;
 	for (bool quit = false; !quit;)
 	{
-		for (const std::string& line : input.poll (kWatchIntervalMs))
+		if (editor)
+		{
+			editor->turn (kWatchIntervalMs);
+			if (editor->closed ())
+				quit = true;
+		}
+		for (const std::string& line : input.poll (editor ? 0 : kWatchIntervalMs))
 			if (runCommand (line, *host, engine) == Command::Quit)
 				quit = true;
 		if (stopSignal)
@@ -189,6 +204,7 @@ int run (const std::vector<std::string>& args)
 			engine.readMidiMapping ();
 		}
 	}
+	editor.reset ();
 	engine.stop ();
 	jack.reset ();
 	host->setControllerListener (nullptr);
