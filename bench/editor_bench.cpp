@@ -2,13 +2,13 @@
 // rendering its first frame, at 100 % and 200 %, against the floor of the same
 // six views in a bare frame; and one refresh tick of an idle editor, which
 // must draw nothing.
-#include "source/framework/gui/hamburgerbutton.h"
-#include "source/framework/gui/hostwindowtype.h"
-#include "source/framework/gui/toolkit.h"
-#include "source/framework/gui/vectorccpicker.h"
-#include "source/framework/gui/vectorhslider.h"
-#include "source/framework/gui/vectorknob.h"
-#include "source/framework/gui/vectorlabel.h"
+#include "source/framework/gui/controls/hamburgerbutton.h"
+#include "source/framework/gui/controls/toolkit.h"
+#include "source/framework/gui/controls/vectorccpicker.h"
+#include "source/framework/gui/controls/vectorhslider.h"
+#include "source/framework/gui/controls/vectorknob.h"
+#include "source/framework/gui/controls/vectorlabel.h"
+#include "source/framework/gui/editor/hostwindowtype.h"
 #include "source/plugin/lumbracontroller.h"
 
 #include "hostkit/offscreenplugframe.h"

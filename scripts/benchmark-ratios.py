@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Runs the benchmarks and prints their figures as ratios, in the form the README shows.
+"""Runs the benchmarks and prints their figures as ratios, in the form docs/performance.md shows.
 
 process () is compared in one run of build/.../bench/ratios/lumbra_process_ratios: the
 plug-in, the relay (the least any MIDI pass-through must do) and the copy floor, loaded

@@ -24,25 +24,35 @@ LAYERS = {
     "source/sdk/": ("source/sdk/", SDK),
     "source/platform/": ("source/platform/",),
     "source/vstgui/": ("source/vstgui/", "source/platform/"),
+    # The interfaces the module offers to host tools, in the SDK's own terms.
+    "source/interfaces/": ("source/interfaces/", SDK),
     "source/framework/protocol/": ("source/framework/protocol/", "source/sdk/", SDK),
     "source/framework/processor/": ("source/framework/processor/", "source/framework/protocol/",
                                     "source/sdk/", "source/platform/", SDK),
     "source/framework/controller/": ("source/framework/controller/", "source/framework/protocol/",
                                      "source/sdk/", SDK),
-    "source/framework/gui/": ("source/framework/gui/", "source/framework/controller/",
-                              "source/framework/protocol/", "source/vstgui/", "source/platform/",
-                              "source/sdk/", SDK),
+    # The vector controls know nothing of the plug-in view that hosts them.
+    "source/framework/gui/controls/": ("source/framework/gui/controls/", "source/framework/protocol/",
+                                       "source/vstgui/", "source/platform/"),
+    "source/framework/gui/editor/": ("source/framework/gui/", "source/interfaces/", "source/framework/controller/",
+                                     "source/framework/protocol/", "source/vstgui/", "source/sdk/", SDK),
     "source/plugin/": ("source/", SDK),
-    # Tools load a built bundle through its exported functions, like any host.
-    "tools/": ("tools/", SDK),
-    # The host's side of an editor opened in memory speaks the editor's own
-    # interfaces, as a host speaks the SDK's.
-    "tools/hostkit/": ("tools/", "source/framework/gui/offscreeneditor.h", SDK),
-    "tools/editor-snapshot/": ("tools/", "source/framework/gui/offscreeneditor.h", SDK),
+    # Tools load a built bundle through its exported functions and the
+    # interfaces it offers, like any host.
+    "tools/": ("tools/", "source/interfaces/", SDK),
     # The gallery shows the toolkit's views, so it links them.
-    "tools/gallery/": ("tools/", "source/framework/gui/", "source/vstgui/", SDK),
+    "tools/gallery/": ("tools/", "source/framework/gui/controls/", "source/vstgui/", SDK),
     # The host's plot draws with the toolkit's software renderer.
-    "tools/lumbra-host/": ("tools/", "source/vstgui/", SDK),
+    "tools/lumbra-host/": ("tools/", "source/interfaces/", "source/vstgui/", SDK),
+}
+
+# Folders a layer may not name although its rules above allow the folder
+# around them: the toolkit's own extras beyond VSTGUI's API, which the code
+# above the toolkit reaches only through their one seam header, so that the
+# real VSTGUI can take the toolkit's place.
+BARRED = {
+    "source/framework/": ("source/vstgui/lib/platform/offscreen/", "source/vstgui/lib/platform/software/"),
+    "source/plugin/": ("source/vstgui/lib/platform/offscreen/", "source/vstgui/lib/platform/software/"),
 }
 
 
@@ -79,6 +89,7 @@ def check(root):
             if layer is None:
                 continue
             allowed = LAYERS[layer]
+            barred = [folder for prefix, folders in BARRED.items() if relative.startswith(prefix) for folder in folders]
             for number, line in enumerate(path.read_text(errors="replace").splitlines(), 1):
                 match = INCLUDE.match(line)
                 if not match:
@@ -86,7 +97,8 @@ def check(root):
                 target = resolve(root, relative, match.group(2), match.group(1) == '"')
                 if target is None or target == SDK and SDK in allowed:
                     continue
-                if target != SDK and any(target.startswith(folder) for folder in allowed if folder != SDK):
+                if (target != SDK and any(target.startswith(folder) for folder in allowed if folder != SDK) and
+                        not any(target.startswith(folder) for folder in barred)):
                     continue
                 named = "an SDK header" if target == SDK else target
                 findings.append(f"{relative}:{number}: {layer} may not include {named}: {line.strip()}")

@@ -2,10 +2,10 @@
 
 #include "lumbraparams.h"
 
-#include "source/framework/gui/vectorccpicker.h"
-#include "source/framework/gui/vectorhslider.h"
-#include "source/framework/gui/vectorknob.h"
-#include "source/framework/gui/vectorlabel.h"
+#include "source/framework/gui/controls/vectorccpicker.h"
+#include "source/framework/gui/controls/vectorhslider.h"
+#include "source/framework/gui/controls/vectorknob.h"
+#include "source/framework/gui/controls/vectorlabel.h"
 
 #include <cstdlib>
 

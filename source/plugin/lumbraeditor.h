@@ -4,7 +4,7 @@
 
 #include "lumbracontroller.h"
 
-#include "source/framework/gui/pluginview.h"
+#include "source/framework/gui/editor/pluginview.h"
 
 namespace qen::lumbra {
 

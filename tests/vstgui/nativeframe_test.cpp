@@ -3,9 +3,9 @@
 // driven with input the window system takes as a user's. On Linux the window
 // lives on an Xvfb of the test's own and runs on the host's poll run loop; the
 // Windows build runs under wine's X11 driver (cmake/wine-x11-run.sh).
-#include "framework/gui/frameconfig.h"
-#include "framework/gui/hostwindowtype.h"
-#include "framework/gui/vectorknob.h"
+#include "framework/gui/controls/vectorknob.h"
+#include "framework/gui/editor/frameconfig.h"
+#include "framework/gui/editor/hostwindowtype.h"
 #include "hostkit/editorhost.h"
 #include "vstgui/lib/cframe.h"
 #include "vstgui/lib/cvstguitimer.h"

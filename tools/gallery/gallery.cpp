@@ -4,14 +4,14 @@
 // person to look at.
 //
 //   lumbra-gallery [output.png]
-#include "source/framework/gui/hamburgerbutton.h"
-#include "source/framework/gui/palette.h"
-#include "source/framework/gui/toolkit.h"
-#include "source/framework/gui/vectoractionbutton.h"
-#include "source/framework/gui/vectorccpicker.h"
-#include "source/framework/gui/vectorhslider.h"
-#include "source/framework/gui/vectorknob.h"
-#include "source/framework/gui/vectorlabel.h"
+#include "source/framework/gui/controls/hamburgerbutton.h"
+#include "source/framework/gui/controls/palette.h"
+#include "source/framework/gui/controls/toolkit.h"
+#include "source/framework/gui/controls/vectoractionbutton.h"
+#include "source/framework/gui/controls/vectorccpicker.h"
+#include "source/framework/gui/controls/vectorhslider.h"
+#include "source/framework/gui/controls/vectorknob.h"
+#include "source/framework/gui/controls/vectorlabel.h"
 #include "vstgui/lib/cframe.h"
 #include "vstgui/lib/platform/offscreen/offscreenframe.h"
 #include "vstgui/lib/platform/software/pngwriter.h"

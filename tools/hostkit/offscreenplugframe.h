@@ -4,7 +4,7 @@
 // the view asks for.
 #pragma once
 
-#include "source/framework/gui/offscreeneditor.h"
+#include "source/interfaces/offscreeneditor.h"
 
 #include "pluginterfaces/gui/iplugview.h"
 

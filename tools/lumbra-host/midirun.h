@@ -20,7 +20,7 @@ using hostkit::MidiMessage;
 
 // What one block carries at most, as the event list and the parameter changes of a
 // host have room for: as many as the plug-in reads. Messages beyond them in one block
-// are not sent (and counted); the plug-in itself keeps fewer still (see the README).
+// are not sent (and counted); the plug-in itself keeps fewer still (see docs/command-line-host.md).
 inline constexpr std::size_t kMostEventsPerBlock = 4096;
 inline constexpr std::size_t kMostPointsPerBlock = 4096;
 

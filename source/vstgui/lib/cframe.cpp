@@ -1,6 +1,7 @@
 #include "cframe.h"
 
 #include "ifocusdrawing.h"
+#include "platform/inhouse_extensions.h"
 #include "vstguiinit.h"
 
 #include <algorithm>

@@ -1,5 +1,6 @@
 #include "cvstguitimer.h"
 
+#include "platform/inhouse_extensions.h"
 #include "vstguiinit.h"
 
 namespace VSTGUI {

@@ -1,5 +1,7 @@
 #include "vstguiinit.h"
 
+#include "platform/inhouse_extensions.h"
+
 #ifdef _WIN32
 #include "platform/win32/win32factory.h"
 using NativeFactory = VSTGUI::Win32Factory;

@@ -14,7 +14,5 @@ void init (PlatformInstanceHandle instance);
 void exit ();
 /** The factory between `init` and `exit`; calling it outside them ends the program. */
 const IPlatformFactory& getPlatformFactory ();
-/** Whether `init` has run without a matching `exit`. */
-bool hasPlatformFactory ();
 
 } // namespace VSTGUI

@@ -2,7 +2,7 @@
 // the module's factory, its view asked for by name, sized, scaled by the
 // host, attached in memory and driven with the mouse and keys.
 #include "hostkit/offscreenplugframe.h"
-#include "source/framework/gui/hostwindowtype.h"
+#include "source/framework/gui/editor/hostwindowtype.h"
 #include "module/moduletestsupport.h"
 #include "support/editordriver.h"
 #include "support/editrecorder.h"

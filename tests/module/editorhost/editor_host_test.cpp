@@ -2,7 +2,7 @@
 // open, drive and close: host frames kept alive only by the view, content
 // scales before the window opens and ones no display has.
 #include "hostkit/offscreenplugframe.h"
-#include "source/framework/gui/hostwindowtype.h"
+#include "source/framework/gui/editor/hostwindowtype.h"
 #include "module/moduletestsupport.h"
 #include "support/editordriver.h"
 

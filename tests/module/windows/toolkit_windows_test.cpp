@@ -4,7 +4,7 @@
 #include "bundlefolder.h"
 #include "loadedlibrary.h"
 
-#include "source/framework/gui/toolkit.h"
+#include "source/framework/gui/controls/toolkit.h"
 
 #include <gtest/gtest.h>
 

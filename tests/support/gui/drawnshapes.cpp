@@ -88,4 +88,23 @@ std::vector<std::string> kindsOf (const std::vector<Shape>& shapes)
 	return out;
 }
 
+const Shape* findShape (const std::vector<Shape>& shapes, const std::function<bool (const Shape&)>& is)
+{
+	const Shape* found = nullptr;
+	for (const auto& s : shapes)
+	{
+		if (!is (s))
+			continue;
+		if (found)
+			return nullptr;
+		found = &s;
+	}
+	return found;
+}
+
+const Shape* findText (const std::vector<Shape>& shapes, const std::string& text)
+{
+	return findShape (shapes, [&] (const Shape& s) { return s.kind == "text" && s.text == text; });
+}
+
 } // namespace zek::gui::test

@@ -5,6 +5,7 @@
 
 #include "recordingdrawcontext.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -31,5 +32,10 @@ std::vector<Shape> drawnShapes (const RecordingDrawContext& context);
 std::vector<Shape> shapesOf (const std::vector<Shape>& shapes, const std::string& kind);
 /** The kinds in drawing order, for checking what is drawn on top of what. */
 std::vector<std::string> kindsOf (const std::vector<Shape>& shapes);
+/** The one shape that `is` picks out, wherever it was drawn; null when none or
+ *  several are, so a test names the shape by what it is, not by its place. */
+const Shape* findShape (const std::vector<Shape>& shapes, const std::function<bool (const Shape&)>& is);
+/** The one text shape that shows `text`. */
+const Shape* findText (const std::vector<Shape>& shapes, const std::string& text);
 
 } // namespace zek::gui::test

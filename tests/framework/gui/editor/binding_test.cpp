@@ -3,8 +3,8 @@
 // one begin, the value changes and one end.
 #include "editorfixture.h"
 
-#include "source/framework/gui/vectorcontrolbase.h"
-#include "source/framework/gui/vectorlabel.h"
+#include "source/framework/gui/controls/vectorcontrolbase.h"
+#include "source/framework/gui/controls/vectorlabel.h"
 
 #include <string>
 #include <vector>

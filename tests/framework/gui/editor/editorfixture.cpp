@@ -1,7 +1,7 @@
 #include "editorfixture.h"
 
-#include "source/framework/gui/hostwindowtype.h"
-#include "source/framework/gui/toolkit.h"
+#include "source/framework/gui/controls/toolkit.h"
+#include "source/framework/gui/editor/hostwindowtype.h"
 
 namespace editortest {
 

@@ -3,9 +3,9 @@
 // removal with everything they create, and the refresh tick.
 #include "editorfixture.h"
 
-#include "source/framework/gui/hamburgerbutton.h"
-#include "source/framework/gui/hostwindowtype.h"
-#include "source/framework/gui/toolkit.h"
+#include "source/framework/gui/controls/hamburgerbutton.h"
+#include "source/framework/gui/controls/toolkit.h"
+#include "source/framework/gui/editor/hostwindowtype.h"
 
 #include "pluginterfaces/gui/iplugviewcontentscalesupport.h"
 

@@ -3,7 +3,7 @@
 // the controller, all through clicks and keys on the frame.
 #include "editorfixture.h"
 
-#include "source/framework/gui/scalemenu.h"
+#include "source/framework/gui/editor/scalemenu.h"
 
 #include "pluginterfaces/gui/iplugviewcontentscalesupport.h"
 #include "vstgui/lib/controls/coptionmenu.h"

@@ -1,9 +1,9 @@
 #include "testeditor.h"
 
-#include "source/framework/gui/vectorccpicker.h"
-#include "source/framework/gui/vectorhslider.h"
-#include "source/framework/gui/vectorknob.h"
-#include "source/framework/gui/vectorlabel.h"
+#include "source/framework/gui/controls/vectorccpicker.h"
+#include "source/framework/gui/controls/vectorhslider.h"
+#include "source/framework/gui/controls/vectorknob.h"
+#include "source/framework/gui/controls/vectorlabel.h"
 
 namespace editortest {
 

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "source/framework/controller/controllerbaset.h"
-#include "source/framework/gui/pluginview.h"
+#include "source/framework/gui/editor/pluginview.h"
 
 #include <string>
 #include <vector>

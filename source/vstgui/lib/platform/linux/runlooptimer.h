@@ -5,7 +5,7 @@
 #pragma once
 
 #include "../iplatformfactory.h"
-#include "x11runloop.h"
+#include "../platform_x11.h"
 
 #include <vector>
 

@@ -4,9 +4,9 @@
 #pragma once
 
 #include "../inframemenu.h"
+#include "../platform_x11.h"
 #include "../software/softwaresurface.h"
 #include "runlooptimer.h"
-#include "x11runloop.h"
 
 #include <xcb/xcb.h>
 #include <xcb/xcb_keysyms.h>

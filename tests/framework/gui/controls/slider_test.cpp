@@ -2,10 +2,13 @@
 #include "drawnshapes.h"
 #include "guitestsupport.h"
 
-#include "source/framework/gui/palette.h"
-#include "source/framework/gui/vectorhslider.h"
+#include "source/framework/gui/controls/palette.h"
+#include "source/framework/gui/controls/vectorhslider.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iterator>
 
 namespace zek::gui::test {
 namespace {
@@ -87,13 +90,18 @@ TEST_P (SliderLook, TrackFillRingThumbOutlineStrips)
 	RecordingDrawContext context;
 	slider.draw (&context);
 	EXPECT_EQ (context.calls.at (0).op, "setDrawMode");
-	const auto shapes = drawnShapes (context);
+	const auto drawn = drawnShapes (context);
+	// The slider's own shapes overlap, so their order shows; the strips are
+	// found by their text.
+	std::vector<Shape> shapes;
+	std::copy_if (drawn.begin (), drawn.end (), std::back_inserter (shapes),
+	              [] (const Shape& s) { return s.kind != "text"; });
 	std::vector<std::string> kinds {"fillPath"};
 	if (c.fillRight > 0)
 		kinds.push_back ("fillPath");
 	if (c.active)
 		kinds.push_back ("strokeEllipse");
-	kinds.insert (kinds.end (), {"fillEllipse", "strokeEllipse", "text", "text"});
+	kinds.insert (kinds.end (), {"fillEllipse", "strokeEllipse"});
 	ASSERT_EQ (kindsOf (shapes), kinds);
 
 	std::size_t i = 0;
@@ -131,11 +139,15 @@ TEST_P (SliderLook, TrackFillRingThumbOutlineStrips)
 	EXPECT_DOUBLE_EQ (outline.radius, 11);
 	EXPECT_EQ (outline.lineWidth, 1.0);
 	EXPECT_EQ (outline.colour, kOutlineColour);
-	EXPECT_EQ (shapes[i].text, "Interval");
-	EXPECT_EQ (shapes[i].rect, CRect (116, 38, 304, 56));
-	EXPECT_EQ (shapes[i].colour, kDimTextColour);
-	EXPECT_EQ (shapes[i + 1].rect, CRect (116, 136, 304, 154));
-	EXPECT_EQ (shapes[i + 1].colour, kTextColour);
+	ASSERT_EQ (shapesOf (drawn, "text").size (), 2u);
+	const Shape* title = findText (drawn, "Interval");
+	ASSERT_NE (title, nullptr);
+	EXPECT_EQ (title->rect, CRect (116, 38, 304, 56));
+	EXPECT_EQ (title->colour, kDimTextColour);
+	const Shape* value = findShape (drawn, [] (const Shape& s) { return s.kind == "text" && s.text != "Interval"; });
+	ASSERT_NE (value, nullptr);
+	EXPECT_EQ (value->rect, CRect (116, 136, 304, 154));
+	EXPECT_EQ (value->colour, kTextColour);
 	EXPECT_FALSE (slider.isDirty ());
 }
 

@@ -1,11 +1,12 @@
 // The controller picker: the name table, the two text lines, the number
 // rules, and its own drag, wheel and key handling.
+#include "dialshapes.h"
 #include "drawnshapes.h"
 #include "guitestsupport.h"
 
-#include "source/framework/gui/midicontrollernames.h"
-#include "source/framework/gui/palette.h"
-#include "source/framework/gui/vectorccpicker.h"
+#include "source/framework/gui/controls/midicontrollernames.h"
+#include "source/framework/gui/controls/palette.h"
+#include "source/framework/gui/controls/vectorccpicker.h"
 
 #include <gtest/gtest.h>
 
@@ -156,11 +157,16 @@ TEST (PickerDraw, OrangeDialInTheRectangleAboveTheTwoLines)
 		picker.draw (&context);
 		EXPECT_EQ (context.calls.at (0).op, "setDrawMode");
 		const auto shapes = drawnShapes (context);
-		EXPECT_EQ (kindsOf (shapes), (std::vector<std::string> {"fillEllipse", "polygon", "polygon", "line",
-		                                                        "fillEllipse", "text", "text", "text"}));
-		EXPECT_EQ (shapes[0].rect, CRect (25, 63, 91, 129)) << "radius 33 about (58, 96)";
-		EXPECT_EQ (shapes[2].colour, kPickerAccentColour);
-		EXPECT_EQ (shapes[3].colour, kPickerAccentColour);
+		EXPECT_EQ (shapes.size (), 8u) << "the dial's five shapes and three lines";
+		const Shape* body = dialBody (shapes);
+		ASSERT_NE (body, nullptr);
+		EXPECT_EQ (body->rect, CRect (25, 63, 91, 129)) << "radius 33 about (58, 96)";
+		const Shape* arc = valueArc (shapes);
+		ASSERT_NE (arc, nullptr);
+		EXPECT_EQ (arc->colour, kPickerAccentColour);
+		const Shape* pointer = dialPointer (shapes);
+		ASSERT_NE (pointer, nullptr);
+		EXPECT_EQ (pointer->colour, kPickerAccentColour);
 	}
 }
 
@@ -174,10 +180,15 @@ TEST (PickerDraw, AccentAndPointerColoursAndTheFocusRing)
 	RecordingDrawContext context;
 	picker.draw (&context);
 	const auto shapes = drawnShapes (context);
-	ASSERT_EQ (shapes.at (0).kind, "strokeEllipse");
-	EXPECT_EQ (shapes[0].colour, kAccentColour);
-	EXPECT_EQ (shapes[3].colour, CColor (1, 2, 3, 255)) << "value arc";
-	EXPECT_EQ (shapes[4].colour, CColor (4, 5, 6, 255)) << "pointer";
+	const Shape* ring = focusRing (shapes);
+	ASSERT_NE (ring, nullptr);
+	EXPECT_EQ (ring->colour, kAccentColour);
+	const Shape* arc = valueArc (shapes);
+	ASSERT_NE (arc, nullptr);
+	EXPECT_EQ (arc->colour, CColor (1, 2, 3, 255));
+	const Shape* pointer = dialPointer (shapes);
+	ASSERT_NE (pointer, nullptr);
+	EXPECT_EQ (pointer->colour, CColor (4, 5, 6, 255));
 	EXPECT_EQ (shapesOf (shapes, "text").size (), 2u) << "no title strip";
 }
 

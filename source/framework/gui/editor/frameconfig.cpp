@@ -1,13 +1,13 @@
 #include "frameconfig.h"
 
-#include "offscreeneditor.h"
+#include "source/interfaces/offscreeneditor.h"
 
 #ifndef _WIN32
 #include "hostrunloop.h"
 #endif
 
 #include "pluginterfaces/gui/iplugview.h"
-#include "vstgui/lib/platform/offscreen/offscreenframeconfig.h"
+#include "vstgui/lib/platform/inhouse_extensions.h"
 
 namespace zek::gui {
 

@@ -2,6 +2,7 @@
 
 #include "source/platform/module_path.h"
 #include "vstgui/lib/cframe.h"
+#include "vstgui/lib/platform/inhouse_extensions.h"
 #include "vstgui/lib/vstguiinit.h"
 
 #ifdef _WIN32

@@ -3,8 +3,9 @@
 // Roboto (LUMBRA_BUNDLED_FONTS 1) and once with no fonts beside it (0). The
 // system's fonts are hidden (an empty fontconfig setup), so only the bundle
 // can offer Roboto.
-#include "source/framework/gui/toolkit.h"
+#include "source/framework/gui/controls/toolkit.h"
 #include "source/platform/module_path.h"
+#include "vstgui/lib/platform/inhouse_extensions.h"
 #include "vstgui/lib/platform/linux/linuxfactory.h"
 #include "vstgui/lib/vstguiinit.h"
 

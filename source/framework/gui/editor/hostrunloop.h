@@ -5,7 +5,7 @@
 
 #include "pluginterfaces/base/smartpointer.h"
 #include "pluginterfaces/gui/iplugview.h"
-#include "vstgui/lib/platform/linux/x11runloop.h"
+#include "vstgui/lib/platform/platform_x11.h"
 
 #include <vector>
 
@@ -14,7 +14,7 @@ namespace zek::gui {
 class HostRunLoop : public VSTGUI::ReferenceCounted<VSTGUI::X11::IRunLoop>
 {
 public:
-	/** The run loop that `plugFrame` offers; null when there is none. [UI-thread] */
+	/** The run loop that `plugFrame` offers; null when there is none. [UI thread] */
 	static VSTGUI::SharedPointer<VSTGUI::X11::IRunLoop> of (Steinberg::IPlugFrame* plugFrame);
 
 	explicit HostRunLoop (Steinberg::Linux::IRunLoop* hostRunLoop);

@@ -10,13 +10,13 @@
 #pragma once
 
 #include "frameconfig.h"
-#include "hamburgerbutton.h"
 #include "hostwindowtype.h"
 #include "layoutcontext.h"
 #include "offscreeneditoraccess.h"
 #include "scalemenu.h"
-#include "toolkit.h"
 
+#include "source/framework/gui/controls/hamburgerbutton.h"
+#include "source/framework/gui/controls/toolkit.h"
 #include "source/framework/protocol/resultguard.h"
 #include "source/framework/protocol/uiscale.h"
 #include "source/sdk/modulehandle.h"

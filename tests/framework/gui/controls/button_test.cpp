@@ -1,10 +1,10 @@
 #include "guitestsupport.h"
 #include "recordingdrawcontext.h"
 
-#include "source/framework/gui/hamburgerbutton.h"
-#include "source/framework/gui/palette.h"
-#include "source/framework/gui/toolkit.h"
-#include "source/framework/gui/vectoractionbutton.h"
+#include "source/framework/gui/controls/hamburgerbutton.h"
+#include "source/framework/gui/controls/palette.h"
+#include "source/framework/gui/controls/toolkit.h"
+#include "source/framework/gui/controls/vectoractionbutton.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "recordingdrawcontext.h"
 
-#include "source/framework/gui/drawing.h"
-#include "source/framework/gui/palette.h"
+#include "source/framework/gui/controls/drawing.h"
+#include "source/framework/gui/controls/palette.h"
 
 #include <gtest/gtest.h>
 

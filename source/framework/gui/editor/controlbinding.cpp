@@ -1,7 +1,8 @@
 #include "controlbinding.h"
 
-#include "vectorcontrolbase.h"
-#include "vectorlabel.h"
+#include "source/framework/gui/controls/vectorcontrolbase.h"
+#include "source/framework/gui/controls/vectorlabel.h"
+
 #include "vstgui/lib/cframe.h"
 
 namespace zek::gui {

@@ -1,4 +1,4 @@
-#include "source/framework/gui/toolkit.h"
+#include "source/framework/gui/controls/toolkit.h"
 #include "source/platform/module_path.h"
 #include "vstgui/lib/cframe.h"
 

@@ -3,8 +3,8 @@
 // every toolkit timer runs on it. Nothing here starts a thread.
 #pragma once
 
-#include "../../vstguibase.h"
-#include "../iplatformframe.h"
+#include "../vstguibase.h"
+#include "iplatformframe.h"
 
 #include <cstdint>
 

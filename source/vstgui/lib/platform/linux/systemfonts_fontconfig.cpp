@@ -1,5 +1,5 @@
 // The system's fonts on Linux, through a fontconfig configuration of our own.
-#include "fontregistry.h"
+#include "../software/fontregistry.h"
 
 #include <dlfcn.h>
 #include <fontconfig/fontconfig.h>

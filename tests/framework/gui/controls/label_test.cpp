@@ -1,9 +1,9 @@
 #include "guitestsupport.h"
 #include "recordingdrawcontext.h"
 
-#include "source/framework/gui/palette.h"
-#include "source/framework/gui/toolkit.h"
-#include "source/framework/gui/vectorlabel.h"
+#include "source/framework/gui/controls/palette.h"
+#include "source/framework/gui/controls/toolkit.h"
+#include "source/framework/gui/controls/vectorlabel.h"
 
 #include <gtest/gtest.h>
 

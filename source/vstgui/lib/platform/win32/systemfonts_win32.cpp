@@ -1,7 +1,7 @@
 // The system's fonts on Windows, through GDI: the families it enumerates, and
 // for drawing the font data it hands out for a family and style (GetFontData),
 // since Windows does not promise where its font files are.
-#include "fontregistry.h"
+#include "../software/fontregistry.h"
 
 #include <windows.h>
 

@@ -3,11 +3,11 @@
 #include "drawnshapes.h"
 #include "guitestsupport.h"
 
-#include "source/framework/gui/palette.h"
-#include "source/framework/gui/toolkit.h"
-#include "source/framework/gui/vectorccpicker.h"
-#include "source/framework/gui/vectorhslider.h"
-#include "source/framework/gui/vectorknob.h"
+#include "source/framework/gui/controls/palette.h"
+#include "source/framework/gui/controls/toolkit.h"
+#include "source/framework/gui/controls/vectorccpicker.h"
+#include "source/framework/gui/controls/vectorhslider.h"
+#include "source/framework/gui/controls/vectorknob.h"
 
 #include <gtest/gtest.h>
 

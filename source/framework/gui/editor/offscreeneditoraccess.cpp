@@ -1,10 +1,7 @@
 #include "offscreeneditoraccess.h"
 
 #include "vstgui/lib/cframe.h"
-#include "vstgui/lib/platform/offscreen/offscreenframe.h"
-#include "vstgui/lib/platform/software/pngwriter.h"
-#include "vstgui/lib/platform/software/softwareplatformfactory.h"
-#include "vstgui/lib/vstguiinit.h"
+#include "vstgui/lib/platform/inhouse_extensions.h"
 
 #include "source/framework/protocol/resultguard.h"
 

@@ -2,7 +2,7 @@
 // no reference count of its own; the view that embeds it answers for it.
 #pragma once
 
-#include "offscreeneditor.h"
+#include "source/interfaces/offscreeneditor.h"
 
 namespace VSTGUI {
 class CFrame;

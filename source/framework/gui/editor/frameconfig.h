@@ -15,7 +15,7 @@ namespace zek::gui {
  *  that offers IOffscreenHostFrame (test programs and tools) asks to open in
  *  memory. Otherwise, on Linux, the X11 window needs the host's run loop
  *  (IRunLoop from the IPlugFrame); without one the frame does not open. On
- *  Windows the answer is null. [UI-thread] */
+ *  Windows the answer is null. [UI thread] */
 std::unique_ptr<VSTGUI::IPlatformFrameConfig> makeFrameConfig (Steinberg::IPlugFrame* hostFrame);
 
 /** Whether `config` asks for a frame in memory. */

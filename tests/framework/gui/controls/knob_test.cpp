@@ -1,12 +1,13 @@
 // The dial and the knob: drawing shape by shape, and the vertical drag.
+#include "dialshapes.h"
 #include "drawnshapes.h"
 #include "guitestsupport.h"
 
-#include "source/framework/gui/dial.h"
-#include "source/framework/gui/drawing.h"
-#include "source/framework/gui/palette.h"
-#include "source/framework/gui/toolkit.h"
-#include "source/framework/gui/vectorknob.h"
+#include "source/framework/gui/controls/dial.h"
+#include "source/framework/gui/controls/drawing.h"
+#include "source/framework/gui/controls/palette.h"
+#include "source/framework/gui/controls/toolkit.h"
+#include "source/framework/gui/controls/vectorknob.h"
 
 #include <gtest/gtest.h>
 
@@ -144,23 +145,28 @@ TEST (KnobDraw, DialInTheContentRectThenTheStrips)
 	EXPECT_EQ (context.calls.at (0).op, "setDrawMode");
 	EXPECT_EQ (context.calls.at (0).mode, static_cast<int> (kAntiAliasing | kNonIntegralMode));
 	const auto shapes = drawnShapes (context);
-	EXPECT_EQ (kindsOf (shapes),
-	           (std::vector<std::string> {"fillEllipse", "polygon", "polygon", "line", "fillEllipse", "text", "text"}));
-	EXPECT_EQ (shapes[0].rect, square ({362, 96}, 33));
-	EXPECT_EQ (shapes[2].colour, kAccentColour) << "default value colour";
-	EXPECT_EQ (shapes[3].colour, kAccentColour) << "default pointer colour";
-	const auto title = shapes[5];
-	EXPECT_EQ (title.text, "Step");
-	EXPECT_EQ (title.rect, CRect (320, 38, 404, 56));
-	EXPECT_EQ (title.colour, kDimTextColour);
-	EXPECT_EQ (title.alignment, kCenterText);
-	EXPECT_EQ (title.fontSize, 11);
-	EXPECT_EQ (title.fontFamily, uiFontFamily ());
-	const auto value = shapes[6];
-	EXPECT_EQ (value.text, "3");
-	EXPECT_EQ (value.rect, CRect (320, 136, 404, 154));
-	EXPECT_EQ (value.colour, kTextColour);
-	EXPECT_EQ (value.alignment, kCenterText);
+	EXPECT_EQ (shapes.size (), 7u) << "the dial's five shapes and two strips";
+	const Shape* body = dialBody (shapes);
+	ASSERT_NE (body, nullptr);
+	EXPECT_EQ (body->rect, square ({362, 96}, 33));
+	const Shape* arc = valueArc (shapes);
+	ASSERT_NE (arc, nullptr);
+	EXPECT_EQ (arc->colour, kAccentColour) << "default value colour";
+	const Shape* pointer = dialPointer (shapes);
+	ASSERT_NE (pointer, nullptr);
+	EXPECT_EQ (pointer->colour, kAccentColour) << "default pointer colour";
+	const Shape* title = findText (shapes, "Step");
+	ASSERT_NE (title, nullptr);
+	EXPECT_EQ (title->rect, CRect (320, 38, 404, 56));
+	EXPECT_EQ (title->colour, kDimTextColour);
+	EXPECT_EQ (title->alignment, kCenterText);
+	EXPECT_EQ (title->fontSize, 11);
+	EXPECT_EQ (title->fontFamily, uiFontFamily ());
+	const Shape* value = findText (shapes, "3");
+	ASSERT_NE (value, nullptr);
+	EXPECT_EQ (value->rect, CRect (320, 136, 404, 154));
+	EXPECT_EQ (value->colour, kTextColour);
+	EXPECT_EQ (value->alignment, kCenterText);
 	EXPECT_FALSE (knob.isDirty ());
 }
 
@@ -175,11 +181,16 @@ TEST (KnobDraw, ColoursRingAndEmptyStrips)
 	RecordingDrawContext context;
 	knob.draw (&context);
 	const auto shapes = drawnShapes (context);
-	EXPECT_EQ (kindsOf (shapes), (std::vector<std::string> {"strokeEllipse", "fillEllipse", "polygon", "polygon",
-	                                                        "line", "fillEllipse"}));
-	EXPECT_EQ (shapes[0].radius, 24 + 4) << "ring around a dial of radius 24 in 84 x 62";
-	EXPECT_EQ (shapes[3].colour, kValueColour);
-	EXPECT_EQ (shapes[4].colour, kPointerColour);
+	EXPECT_EQ (shapes.size (), 6u) << "the dial's five shapes and its ring, no strips";
+	const Shape* ring = focusRing (shapes);
+	ASSERT_NE (ring, nullptr);
+	EXPECT_EQ (ring->radius, 24 + 4) << "ring around a dial of radius 24 in 84 x 62";
+	const Shape* arc = valueArc (shapes);
+	ASSERT_NE (arc, nullptr);
+	EXPECT_EQ (arc->colour, kValueColour);
+	const Shape* pointer = dialPointer (shapes);
+	ASSERT_NE (pointer, nullptr);
+	EXPECT_EQ (pointer->colour, kPointerColour);
 }
 
 // Dragging.
