@@ -72,11 +72,10 @@ JackClient::~JackClient ()
 {
 	if (!client)
 		return;
-	// A server that went away has already let the client go.
+	// A server that went away has already let the client go; closing frees what is left.
 	if (active && !gone.load ())
 		jack_deactivate (client);
-	if (!gone.load ())
-		jack_client_close (client);
+	jack_client_close (client);
 }
 
 std::string JackClient::name () const

@@ -187,6 +187,9 @@ int run (const std::vector<std::string>& args)
 			quit = true;
 		if (jack->serverGone ())
 		{
+			editor.reset ();
+			engine.stop ();
+			jack.reset ();
 			host->setControllerListener (nullptr);
 			return fail ("the JACK server went away");
 		}

@@ -13,6 +13,7 @@ namespace livetest {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+constexpr int kStopMs = 2000;
 
 int remainingMs (Clock::time_point until)
 {
@@ -54,10 +55,16 @@ ChildProgram::ChildProgram (const std::vector<std::string>& argv)
 
 ChildProgram::~ChildProgram ()
 {
+	// A program left running by a failed test is asked to stop first, so that it leaves
+	// its JACK server as a client should.
 	if (pid > 0 && !ended)
 	{
-		kill (pid, SIGKILL);
-		waitpid (pid, nullptr, 0);
+		kill (pid, SIGTERM);
+		if (wait (kStopMs) < 0 && !ended)
+		{
+			kill (pid, SIGKILL);
+			waitpid (pid, nullptr, 0);
+		}
 	}
 	for (int fd : {input, outFd, errFd})
 		if (fd >= 0)

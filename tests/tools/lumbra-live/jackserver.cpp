@@ -82,18 +82,20 @@ void JackServer::kill ()
 {
 	if (pid <= 0)
 		return;
-	::kill (pid, SIGKILL);
-	waitGone (pid, kStopTimeout);
+	// SIGTERM, as kill sends it: jackd then leaves the machine's list of servers, which holds
+	// eight, where one ended by SIGKILL stays listed until a server of its name starts again.
+	::kill (pid, SIGTERM);
+	if (!waitGone (pid, kStopTimeout))
+	{
+		::kill (pid, SIGKILL);
+		waitGone (pid, kStopTimeout);
+	}
 	pid = -1;
 }
 
 JackServer::~JackServer ()
 {
-	if (pid <= 0)
-		return;
-	::kill (pid, SIGTERM);
-	if (!waitGone (pid, kStopTimeout))
-		kill ();
+	kill ();
 }
 
 } // namespace livetest

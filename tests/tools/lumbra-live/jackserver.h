@@ -19,7 +19,7 @@ public:
 
 	bool running () const { return failure.empty (); }
 	const std::string& name () const { return serverName; }
-	/** Ends the server at once, as a crash or a user would; waits until it is gone. */
+	/** Ends the server as a user's kill does, while its clients run; waits until it is gone. */
 	void kill ();
 
 	/** Empty while running, else the reason. */

@@ -1,7 +1,10 @@
 // The test's own JACK clients around lumbra-live, two so that the graph has no
 // cycle: a player that sends a list of messages from a period it picks, and a
 // recorder that keeps every message it receives with its frame time. Their
-// callbacks only read and fill what was made ready beforehand.
+// callbacks only read and fill what was made ready beforehand. Frame times count
+// on from the server's at a client's first period by the frames it processed, as
+// lumbra-live counts them, so that a cycle the server's clock skips (an xrun)
+// shifts none of them against the others.
 #pragma once
 
 #include <jack/jack.h>
@@ -12,6 +15,26 @@
 #include <vector>
 
 namespace livetest {
+
+/** A client's frame time: the server's at its first period, then the frames it processed. */
+class FrameClock
+{
+public:
+	/** [process callback] The first frame of this period. */
+	std::int64_t advance (jack_client_t* client, jack_nframes_t frames)
+	{
+		if (!running)
+			next = jack_last_frame_time (client);
+		running = true;
+		const std::int64_t now = next;
+		next += frames;
+		return now;
+	}
+
+private:
+	bool running = false;
+	std::int64_t next = 0;
+};
 
 struct TimedMidi
 {
@@ -47,6 +70,7 @@ private:
 	std::atomic<bool> started {false};
 	std::atomic<bool> done {false};
 	std::atomic<std::int64_t> base {0};
+	FrameClock clock;
 };
 
 class MidiRecorder
@@ -55,7 +79,7 @@ public:
 	MidiRecorder (const std::string& server, const std::string& name, std::size_t room = 65536);
 	~MidiRecorder ();
 
-	/** What came in so far, frames as absolute frame times. */
+	/** What came in so far, at their frame times. */
 	std::vector<TimedMidi> received () const;
 	std::size_t count () const { return filled.load (); }
 	int xruns () const { return xrunCount.load (); }
@@ -78,6 +102,7 @@ private:
 	std::vector<Slot> slots;
 	std::atomic<std::size_t> filled {0};
 	std::atomic<int> xrunCount {0};
+	FrameClock clock;
 };
 
 } // namespace livetest
