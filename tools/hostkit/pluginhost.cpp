@@ -16,8 +16,6 @@ namespace hostkit {
 using namespace Steinberg;
 using namespace Steinberg::Vst;
 
-namespace {
-
 /** Accepts the controller's edits and restart requests and passes them to the host's
     listener, when there is one. */
 class HostComponentHandler final : public IComponentHandler
@@ -57,6 +55,8 @@ public:
 private:
 	ControllerListener*& listener;
 };
+
+namespace {
 
 std::vector<std::uint8_t> bytesOf (const MemoryStream& stream)
 {

@@ -33,6 +33,8 @@ public:
 	virtual void restartRequested (Steinberg::int32 flags) = 0;
 };
 
+class HostComponentHandler;
+
 class PluginHost
 {
 public:
@@ -125,7 +127,7 @@ private:
 	Steinberg::IPtr<Steinberg::Vst::IMidiMapping> mapping;
 	Steinberg::IPtr<Steinberg::Vst::IConnectionPoint> componentConnection;
 	Steinberg::IPtr<Steinberg::Vst::IConnectionPoint> controllerConnection;
-	std::unique_ptr<Steinberg::Vst::IComponentHandler> handler;
+	std::unique_ptr<HostComponentHandler> handler;
 	ControllerListener* listener = nullptr;
 	bool componentInitialised = false;
 	bool controllerInitialised = false;

@@ -30,7 +30,8 @@ std::string classIdText (const TUID cid)
 
 void putId (std::vector<std::uint8_t>& out, const char* id)
 {
-	out.insert (out.end (), id, id + kIdSize);
+	for (std::size_t i = 0; i < kIdSize; ++i)
+		out.push_back (static_cast<std::uint8_t> (id[i]));
 }
 
 void putLittleEndian (std::vector<std::uint8_t>& out, std::uint64_t value, int bytes)
@@ -73,6 +74,8 @@ struct Entry
 std::vector<std::uint8_t> writePreset (const TUID processorClass, const PresetStates& states)
 {
 	std::vector<std::uint8_t> out;
+	out.reserve (kHeaderSize + states.component.size () + states.controller.size () + kListHeaderSize +
+	             2 * kEntrySize);
 	putId (out, kHeaderId);
 	putLittleEndian (out, kFormatVersion, 4);
 	const std::string cid = classIdText (processorClass);

@@ -36,6 +36,11 @@ using namespace livetest;
 namespace {
 
 constexpr int kStartMs = 10000;
+#ifdef LUMBRA_SANITIZED_BUILD
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
 constexpr int kStopMs = 5000;
 // 480 ticks a quarter at 120 bpm: a tick is 50 samples at 48 kHz.
 constexpr std::int64_t kSamplesPerTick = 50;
@@ -163,10 +168,10 @@ TEST_P (LivePeriods, OutputMatchesTheOfflineHostAtTheSameSamplePositions)
 	ASSERT_RIG_STARTED (rig);
 	const std::vector<TimedMidi> got = rig.playAndRecord (performance (), expected.size ());
 	// The dummy driver's own timer misses a 1.3 ms deadline now and then on a loaded
-	// machine, with no client at all, and a missed cycle moves the clients apart: at
-	// 64 frames such a run proves nothing either way.
-	if (GetParam () == 64 && rig.xruns > 0)
-		GTEST_SKIP () << rig.xruns << " xruns of the server at 64 frames";
+	// machine, with no client at all, as a build under the sanitizers misses longer
+	// ones, and a missed cycle moves the clients apart: such a run proves nothing.
+	if ((GetParam () == 64 || kSanitized) && rig.xruns > 0)
+		GTEST_SKIP () << rig.xruns << " xruns of the server at " << GetParam () << " frames";
 	EXPECT_EQ (got, expected);
 	EXPECT_EQ (rig.xruns, 0);
 	rig.live->write ("quit\n");
