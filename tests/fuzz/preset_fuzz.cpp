@@ -11,8 +11,7 @@ using hostkit::PresetStates;
 namespace {
 
 // The class the corpus's files are for: the plug-in's processor.
-const Steinberg::TUID kClass = {'\x9C', '\x3E', '\x51', '\xA7', '\x4B', '\x0D', '\x4E', '\x28',
-                                '\xA6', '\x1F', '\x7D', '\x35', '\xE2', '\xC8', '\x4B', '\x01'};
+const Steinberg::TUID kClass = INLINE_UID (0x9C3E51A7, 0x4B0D4E28, 0xA61F7D35, 0xE2C84B01);
 
 } // namespace
 
@@ -23,7 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput (const std::uint8_t* data, std::size_t siz
 	if (!error.empty ())
 	{
 		FUZZ_CHECK (error.find ('\n') == std::string::npos);
-		FUZZ_CHECK (states.component == std::vector<std::uint8_t> {1} && states.controller == std::vector<std::uint8_t> {2});
+		FUZZ_CHECK (states.component == std::vector<std::uint8_t> {1} &&
+		            states.controller == std::vector<std::uint8_t> {2});
 		return 0;
 	}
 	FUZZ_CHECK (states.component.size () + states.controller.size () <= size);

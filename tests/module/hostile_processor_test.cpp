@@ -121,12 +121,12 @@ TEST_P (RampInterruptions, OnlyANewTargetControllerStopsTheRamp)
 	constexpr std::int64_t kTotal = kRampStart + 101 * kStepSamples;
 	const std::vector<moduletest::TimedInput> inputs = {moduletest::paramAt (0, thruId (11, 0), cc (0)),
 	                                                    moduletest::paramAt (kRampStart, thruId (11, 0), cc (100))};
+	const hostkit::BeforeBlock interrupt = [&] (hostkit::ProcessBlock& block, std::int64_t start) {
+		if (start == kInterruptAt / kBlock * kBlock)
+			GetParam ().act (p, block);
+	};
 	std::vector<TimedEvent> out;
-	for (const hostkit::TimedOutput& o :
-	     hostkit::runInputs (*p.audio, inputs, kTotal, kBlock, [&] (hostkit::ProcessBlock& block, std::int64_t start) {
-		     if (start == kInterruptAt / kBlock * kBlock)
-			     GetParam ().act (p, block);
-	     }))
+	for (const hostkit::TimedOutput& o : hostkit::runInputs (*p.audio, inputs, kTotal, kBlock, interrupt))
 		out.push_back (moduletest::timedEvent (o));
 
 	std::vector<TimedEvent> expected {{0, kCcOut, 0, 11, 0}};

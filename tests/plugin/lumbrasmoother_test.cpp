@@ -93,8 +93,8 @@ protected:
 		std::vector<Out> out;
 		for (const hostkit::TimedOutput& o : hostkit::runInputs (*processor, points, total, blockSize))
 			if (o.event.type == Event::kLegacyMIDICCOutEvent)
-				out.push_back ({o.position, o.event.midiCCOut.channel, o.event.midiCCOut.controlNumber,
-				                o.event.midiCCOut.value});
+				out.push_back (
+				    {o.position, o.event.midiCCOut.channel, o.event.midiCCOut.controlNumber, o.event.midiCCOut.value});
 		return out;
 	}
 

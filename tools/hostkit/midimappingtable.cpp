@@ -21,8 +21,8 @@ void MidiMappingTable::readFrom (IMidiMapping* mapping)
 		}
 }
 
-tresult PLUGIN_API MidiMappingTable::getMidiControllerAssignment (int32 busIndex, int16 channel,
-                                                                  CtrlNumber controller, ParamID& id)
+tresult PLUGIN_API MidiMappingTable::getMidiControllerAssignment (int32 busIndex, int16 channel, CtrlNumber controller,
+                                                                  ParamID& id)
 {
 	if (busIndex != 0 || channel < 0 || static_cast<std::size_t> (channel) >= kChannels || controller < 0 ||
 	    controller >= kCountCtrlNumber)

@@ -339,8 +339,8 @@ bool PluginHost::currentStates (PresetStates& states) const
 	states.component = bytesOf (componentState);
 	// A controller that keeps nothing of its own answers with no bytes or kNotImplemented.
 	MemoryStream controllerState;
-	states.controller = controller->getState (&controllerState) == kResultOk ? bytesOf (controllerState)
-	                                                                          : std::vector<std::uint8_t> {};
+	states.controller =
+	    controller->getState (&controllerState) == kResultOk ? bytesOf (controllerState) : std::vector<std::uint8_t> {};
 	return true;
 }
 

@@ -74,8 +74,7 @@ struct Entry
 std::vector<std::uint8_t> writePreset (const TUID processorClass, const PresetStates& states)
 {
 	std::vector<std::uint8_t> out;
-	out.reserve (kHeaderSize + states.component.size () + states.controller.size () + kListHeaderSize +
-	             2 * kEntrySize);
+	out.reserve (kHeaderSize + states.component.size () + states.controller.size () + kListHeaderSize + 2 * kEntrySize);
 	putId (out, kHeaderId);
 	putLittleEndian (out, kFormatVersion, 4);
 	const std::string cid = classIdText (processorClass);

@@ -12,7 +12,7 @@ struct HostOptions
 	std::string bundle;
 	std::string input;
 	std::string output;
-	std::string plot; ///< a PNG file to draw the run into; empty for none
+	std::string plot;       ///< a PNG file to draw the run into; empty for none
 	std::string preset;     ///< a .vstpreset file to load first; empty for none
 	std::string savePreset; ///< where to save the settings once set; empty for none
 	double sampleRate = 48000.0;

@@ -102,8 +102,9 @@ public:
 	{
 		for (; input.before (fill.end ()); input.advance ())
 		{
-			const HostInput sent = routeMidi (input.current ().bytes,
-			                                  static_cast<int32> (input.currentSample () - fill.start ()), host.midiMapping ());
+			const HostInput sent =
+			    routeMidi (input.current ().bytes, static_cast<int32> (input.currentSample () - fill.start ()),
+			               host.midiMapping ());
 			switch (sent.route)
 			{
 				case HostInput::Route::Event:

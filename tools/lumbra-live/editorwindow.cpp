@@ -21,8 +21,7 @@ public:
 	X11EditorWindow (IPtr<IPlugView> view, const ViewRect& size, const std::string& title)
 	: view (std::move (view)),
 	  window (static_cast<uint16_t> (size.getWidth ()), static_cast<uint16_t> (size.getHeight ()), title),
-	  frame ([this] (int w, int h) { window.resize (static_cast<uint16_t> (w), static_cast<uint16_t> (h)); },
-	         &runLoop)
+	  frame ([this] (int w, int h) { window.resize (static_cast<uint16_t> (w), static_cast<uint16_t> (h)); }, &runLoop)
 	{
 	}
 

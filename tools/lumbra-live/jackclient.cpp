@@ -16,7 +16,8 @@ public:
 
 	std::uint32_t inputCount () noexcept override { return jack_midi_get_event_count (in); }
 
-	bool input (std::uint32_t index, std::uint32_t& frame, const std::uint8_t*& bytes, std::size_t& size) noexcept override
+	bool input (std::uint32_t index, std::uint32_t& frame, const std::uint8_t*& bytes,
+	            std::size_t& size) noexcept override
 	{
 		jack_midi_event_t event;
 		if (jack_midi_event_get (&event, in, index) != 0)
@@ -48,8 +49,8 @@ std::unique_ptr<JackClient> JackClient::open (const std::string& server, const s
 	jack_set_info_function (quiet);
 	std::unique_ptr<JackClient> jack (new JackClient);
 	jack_status_t status {};
-	const auto options = static_cast<jack_options_t> (JackNoStartServer | JackUseExactName |
-	                                                  (server.empty () ? 0 : JackServerName));
+	const auto options =
+	    static_cast<jack_options_t> (JackNoStartServer | JackUseExactName | (server.empty () ? 0 : JackServerName));
 	jack->client = server.empty () ? jack_client_open (name.c_str (), options, &status)
 	                               : jack_client_open (name.c_str (), options, &status, server.c_str ());
 	if (!jack->client)

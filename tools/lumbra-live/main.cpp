@@ -94,8 +94,8 @@ Command runCommand (const std::string& line, hostkit::PluginHost& host, LiveEngi
 	}
 	Steinberg::Vst::ParamID id = 0;
 	double value = 0;
-	if (const std::string problem = host.applyParameter (command.substr (0, equals), command.substr (equals + 1), id,
-	                                                     value);
+	if (const std::string problem =
+	        host.applyParameter (command.substr (0, equals), command.substr (equals + 1), id, value);
 	    !problem.empty ())
 		fail (problem);
 	else if (!engine.queueChange (id, value))

@@ -74,7 +74,7 @@ ChildProgram::~ChildProgram ()
 void ChildProgram::write (const std::string& text)
 {
 	if (input >= 0)
-		(void) !::write (input, text.data (), text.size ());
+		(void)!::write (input, text.data (), text.size ());
 }
 
 void ChildProgram::readAvailable (int timeoutMs)

@@ -61,8 +61,9 @@ JackServer::JackServer (unsigned period)
 	while (std::chrono::steady_clock::now () < giveUp)
 	{
 		jack_status_t status {};
-		if (jack_client_t* probe = jack_client_open (
-		        "probe", static_cast<jack_options_t> (JackNoStartServer | JackServerName), &status, serverName.c_str ()))
+		if (jack_client_t* probe =
+		        jack_client_open ("probe", static_cast<jack_options_t> (JackNoStartServer | JackServerName), &status,
+		                          serverName.c_str ()))
 		{
 			jack_client_close (probe);
 			return;

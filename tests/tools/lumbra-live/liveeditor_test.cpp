@@ -160,7 +160,8 @@ TEST (LiveEditor, WithoutADisplayIsAnErrorBeforeAnythingStarts)
 	const char* saved = std::getenv ("DISPLAY");
 	const std::string display = saved ? saved : "";
 	setenv ("DISPLAY", ":9999", 1);
-	ChildProgram live ({LUMBRA_LIVE_PROGRAM, "--server", "lumbra-test-none", "--bundle", LUMBRA_BUNDLE_PATH, "--editor"});
+	ChildProgram live (
+	    {LUMBRA_LIVE_PROGRAM, "--server", "lumbra-test-none", "--bundle", LUMBRA_BUNDLE_PATH, "--editor"});
 	if (saved)
 		setenv ("DISPLAY", display.c_str (), 1);
 	else

@@ -63,9 +63,9 @@ const char* kRunning = "lumbra-live: running as lumbra (midi_in, midi_out) at 48
 std::vector<TimedMidi> performance ()
 {
 	return {
-	    {0, {0xB0, 11, 0}},       {1000, {0x90, 60, 100}},  {2400, {0xB0, 11, 20}}, {3000, {0xB0, 7, 90}},
-	    {4000, {0xE0, 0, 80}},    {5000, {0x80, 60, 0}},    {6000, {0xB1, 11, 70}}, {7000, {0xB0, 11, 3}},
-	    {8000, {0xD0, 40}},       {9000, {0xA0, 60, 20}},
+	    {0, {0xB0, 11, 0}},    {1000, {0x90, 60, 100}}, {2400, {0xB0, 11, 20}}, {3000, {0xB0, 7, 90}},
+	    {4000, {0xE0, 0, 80}}, {5000, {0x80, 60, 0}},   {6000, {0xB1, 11, 70}}, {7000, {0xB0, 11, 3}},
+	    {8000, {0xD0, 40}},    {9000, {0xA0, 60, 20}},
 	};
 }
 
@@ -108,7 +108,6 @@ std::vector<TimedMidi> hostOutput (const std::vector<TimedMidi>& input, const st
 	}
 	return events;
 }
-
 
 /** A server, a player and a recorder, and lumbra-live connected between them. */
 struct LiveRig

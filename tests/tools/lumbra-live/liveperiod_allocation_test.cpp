@@ -29,7 +29,8 @@ public:
 	explicit FixedPeriodMidi (std::vector<Message> in) : in (std::move (in)) { out.reserve (1 << 16); }
 
 	std::uint32_t inputCount () noexcept override { return static_cast<std::uint32_t> (in.size ()); }
-	bool input (std::uint32_t index, std::uint32_t& frame, const std::uint8_t*& bytes, std::size_t& size) noexcept override
+	bool input (std::uint32_t index, std::uint32_t& frame, const std::uint8_t*& bytes,
+	            std::size_t& size) noexcept override
 	{
 		frame = in[index].frame;
 		bytes = in[index].bytes;

@@ -12,8 +12,9 @@ using Steinberg::TUID;
 
 namespace {
 
-const TUID kClass = {0x12, 0x34, 0x56, 0x78, 0x1A, 0x3C, 0x5E, 0x70, 0x0F, 0x1E, 0x2D, 0x3C, 0x4B, 0x5A, 0x69, 0x78};
-const TUID kOtherClass = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
+// Built as class IDs are declared, so that their text is the same on every system.
+const TUID kClass = INLINE_UID (0x12345678, 0x1A3C5E70, 0x0F1E2D3C, 0x4B5A6978);
+const TUID kOtherClass = INLINE_UID (0x01020304, 0x05060708, 0x090A0B0C, 0x0D0E0F10);
 
 const PresetStates kStates {{'p', 'r', 'o', 'c', 0, 1, 2}, {'c', 't', 'l'}};
 
@@ -127,10 +128,7 @@ INSTANTIATE_TEST_SUITE_P (
                 "it holds no processor state (no 'Comp' chunk)"},
         Damage {"NoEntries", [] (Bytes& f) { put (f, kCountAt, 0, 4); },
                 "it holds no processor state (no 'Comp' chunk)"},
-        Damage {"ComponentChunkTwice",
-                [] (Bytes& f) {
-	                std::memcpy (&f[kFirstEntryAt + kEntrySize], "Comp", 4);
-                },
+        Damage {"ComponentChunkTwice", [] (Bytes& f) { std::memcpy (&f[kFirstEntryAt + kEntrySize], "Comp", 4); },
                 "it holds chunk 'Comp' twice"}),
     [] (const ::testing::TestParamInfo<Damage>& info) { return std::string (info.param.name); });
 
