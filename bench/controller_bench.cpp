@@ -1,8 +1,9 @@
-// The controller's start-up against the floor of putting the same 2083 parameters
-// into a bare SDK parameter container, and the cost of the by-ID lookups that
+// The controller's start-up against the floor of the SDK's own parameter container
+// holding the product's three parameters, and the cost of the by-ID lookups that
 // every edit and every MIDI-mapping query makes, as the parameter count grows.
 #include "source/framework/controller/controllerbase.h"
 #include "source/plugin/lumbracontroller.h"
+#include "source/plugin/lumbraparams.h"
 
 #include <benchmark/benchmark.h>
 
@@ -14,35 +15,27 @@ using qen::lumbra::LumbraController;
 
 namespace {
 
-/** The product's parameters as ParameterInfo records, made before the clock runs. */
-std::vector<ParameterInfo> productParameterInfos ()
+// The floor: the product's three parameters as the SDK's container makes them; the
+// controller adds its 2080 hidden parameters to that.
+void BM_SdkContainerThreeParameters (benchmark::State& state)
 {
-	auto controller = owned (new LumbraController);
-	controller->initialize (nullptr);
-	std::vector<ParameterInfo> infos (static_cast<std::size_t> (controller->getParameterCount ()));
-	for (int32 i = 0; i < controller->getParameterCount (); ++i)
-		controller->getParameterInfo (i, infos[static_cast<std::size_t> (i)]);
-	controller->terminate ();
-	return infos;
-}
-
-void BM_BareContainerAdd2083 (benchmark::State& state)
-{
-	const std::vector<ParameterInfo> infos = productParameterInfos ();
 	for (auto _ : state)
 	{
 		state.PauseTiming ();
 		auto* container = new ParameterContainer;
 		state.ResumeTiming ();
-		for (const ParameterInfo& info : infos)
-			benchmark::DoNotOptimize (container->addParameter (info));
+		container->init (static_cast<int32> (qen::lumbra::kParamCount));
+		for (const zek::ParamDescriptor& d : qen::lumbra::kParamDescriptors)
+			benchmark::DoNotOptimize (container->addParameter (
+			    reinterpret_cast<const TChar*> (d.title),
+			    d.unitsLength > 0 ? reinterpret_cast<const TChar*> (d.units) : nullptr, zek::stepCount (d),
+			    zek::toNormalized (d, d.defaultValue), ParameterInfo::kCanAutomate, static_cast<int32> (d.id)));
 		state.PauseTiming ();
 		delete container;
 		state.ResumeTiming ();
 	}
-	state.counters["parameters"] = static_cast<double> (infos.size ());
 }
-BENCHMARK (BM_BareContainerAdd2083)->Unit (benchmark::kMicrosecond);
+BENCHMARK (BM_SdkContainerThreeParameters)->Unit (benchmark::kMicrosecond);
 
 void BM_ControllerInitialize (benchmark::State& state)
 {

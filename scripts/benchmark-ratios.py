@@ -4,11 +4,12 @@
 process () is compared in one run of build/.../bench/ratios/lumbra_process_ratios: the
 plug-in, the relay (the least any MIDI pass-through must do) and the copy floor, loaded
 the same way, interleaved, on one core, in cycles. The controller and editor figures
-come from the Google Benchmark suite.
+come from the Google Benchmark suite, the memory and time per instance from
+build/.../bench/instances/lumbra_instance_cost.
 
 Usage: scripts/benchmark-ratios.py [build directory] [--rounds N]
 Without a build directory it uses build/default, installing what the build needs
-and configuring it first in a fresh clone; either way it builds the two benchmark programs before it runs them (the
+and configuring it first in a fresh clone; either way it builds the benchmark programs before it runs them (the
 build's output goes to standard error, the tables to standard output).
 """
 import json
@@ -31,7 +32,7 @@ if not args and not os.path.exists(os.path.join(build, "CMakeCache.txt")):
     subprocess.run(["cmake", "--preset", "default"], cwd=root, check=True, stdout=sys.stderr)
 started = time.monotonic()
 subprocess.run(["cmake", "--build", build, "-j", str(os.cpu_count() or 2), "--target", "lumbra_process_ratios",
-                "lumbra_benchmarks"], check=True, stdout=sys.stderr)
+                "lumbra_benchmarks", "lumbra_instance_cost"], check=True, stdout=sys.stderr)
 if time.monotonic() - started > 5:
     # A build leaves the machine writing its files out for a while, and a run at
     # once measured the relay itself a fifth slower: let that settle first.
@@ -96,7 +97,8 @@ def ns(name):
 
 others = [
     ("controller initialize (2083 parameters)",
-     ns("BM_ControllerInitialize") / ns("BM_BareContainerAdd2083"), "x a bare SDK parameter container"),
+     ns("BM_ControllerInitialize") / ns("BM_SdkContainerThreeParameters"),
+     "x the SDK's container holding the three product parameters"),
     ("setParamNormalized by ID, 4096 against 8 parameters",
      ns("BM_SetParamNormalizedById/4096") / ns("BM_SetParamNormalizedById/8"), "x"),
     ("editor: createView, attach, first frame, 100 %", ns("BM_EditorAttachToFirstFrame/100") / 1e6, "ms"),
@@ -122,3 +124,8 @@ print("| measure (Google Benchmark, medians of five runs) | figure |")
 print("|---|---|")
 for label, value, unit_name in others:
     print(f"| {label} | {value:.2f} {unit_name} |")
+
+# Memory and time per instance, each kind made 200 times in a fresh process of its own.
+print()
+sys.stdout.flush()
+subprocess.run([os.path.join(build, "bench/instances/lumbra_instance_cost")], check=True)

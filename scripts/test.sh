@@ -4,7 +4,8 @@
 # same again under AddressSanitizer and UBSan, runs each fuzz target for a
 # bounded time (LUMBRA_FUZZ_SECONDS, 30) and the thread stress under
 # ThreadSanitizer (LUMBRA_STRESS_SECONDS, 45), runs the benchmark suite briefly
-# as a smoke test, and builds and tests the Windows bundle under wine.
+# as a smoke test, builds and tests the Windows bundle under wine, and makes and
+# tests the Debian package and the Windows zip.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 scripts/install-deps.sh
@@ -23,8 +24,12 @@ done
 echo "== benchmarks (smoke run)"
 build/default/bench/lumbra_benchmarks --benchmark_min_time=0.01
 build/default/bench/ratios/lumbra_process_ratios --rounds 3 > /dev/null
+build/default/bench/instances/lumbra_instance_cost 1 > /dev/null
 
 if [ -x scripts/test-windows.sh ]; then
   echo "== windows: cross-build, test under wine"
   scripts/test-windows.sh
 fi
+
+echo "== packages: the Debian package and the Windows zip, unpacked and tested"
+tests/packaging/test-packages.sh

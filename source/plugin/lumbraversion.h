@@ -1,9 +1,12 @@
 #pragma once
 
+#include "productversion.h"
+
 namespace qen::lumbra {
 
 inline constexpr const char* kVendor = "qen";
-inline constexpr const char* kVersion = "0.9.4";
+inline constexpr const char* kVersion = LUMBRA_VERSION;
+// Fixed, not the SDK headers' kVstVersionString: the packaged headers are 3.7.2.
 inline constexpr const char* kSdkVersion = "VST 3.8.1";
 
 } // namespace qen::lumbra

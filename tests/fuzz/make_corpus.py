@@ -141,7 +141,9 @@ def listed(index): return u8(1) + u16(index)
 def named(param): return u8(0) + param
 
 
-def text_of_value(pick, value): return u8(0) + pick + f64(value)
+# The style byte says how the parameter's units are typed after the text read back:
+# bit 0 a space before them, bits 1.. a letter's case turned.
+def text_of_value(pick, value, style=0): return u8(0) + pick + f64(value) + u8(style)
 def value_of_text(pick, text): return u8(1) + pick + u8(len(text)) + text.encode("ascii")
 def mapping(bus, channel, controller): return u8(4) + i8(bus) + i8(channel) + i16(controller)
 def conversions(pick, value): return u8(2) + pick + f64(value)
@@ -158,6 +160,8 @@ def params_inputs():
     yield "product-parameters-both-ways", u8(INITIALISED) + b"".join(
         text_of_value(listed(i), v) + value_of_text(listed(i), t)
         for i in range(3) for v, t in ((0.5, "7"), (1.0, "100"), (0.0, "-3")))
+    yield "product-text-read-back-with-its-units", u8(INITIALISED) + b"".join(
+        text_of_value(listed(1), v, style) for v in (0.0, 0.2, 1.0) for style in (0, 1, 2, 6, 7))
     for which, name in ((NEVER_INITIALISED, "before-initialise"), (TERMINATED, "after-terminate")):
         yield f"mapping-{name}", u8(which) + mapping(0, 0, 7) + mapping(0, 15, 129) + text_of_value(
             named(product(1)), 0.5)

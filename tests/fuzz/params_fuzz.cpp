@@ -2,8 +2,9 @@
 // that is initialised, one that never was and one already terminated: text in
 // both directions, normalized and plain conversions, parameter information,
 // values and the MIDI mapping. No text may run past the host's String128, text
-// read back must give a value in 0..1 that prints as the same text, and every
-// answer that names a parameter must name one the controller lists.
+// read back must give a value in 0..1 that prints as the same text, also with
+// the parameter's units typed after it, and every answer that names a parameter
+// must name one the controller lists.
 #include "fuzzcheck.h"
 #include "fuzzinput.h"
 #include "fuzzmodule.h"
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <vector>
 
 using namespace Steinberg;
@@ -30,7 +32,22 @@ struct Controller
 	IPtr<IEditController> edit;
 	FUnknownPtr<IMidiMapping> mapping;
 	std::vector<ParamID> ids;
+	/** The units of each parameter that has them, as the host reads them from its info. */
+	std::map<ParamID, std::vector<TChar>> units;
 };
+
+std::map<ParamID, std::vector<TChar>> unitsOf (IEditController& edit)
+{
+	std::map<ParamID, std::vector<TChar>> units;
+	for (int32 i = 0; i < edit.getParameterCount (); ++i)
+	{
+		ParameterInfo info {};
+		FUZZ_CHECK (edit.getParameterInfo (i, info) == kResultOk);
+		if (info.units[0] != 0)
+			units[info.id].assign (info.units, std::find (std::begin (info.units), std::end (info.units), 0));
+	}
+	return units;
+}
 
 Controller make (bool initialise, bool terminate)
 {
@@ -43,6 +60,7 @@ Controller make (bool initialise, bool terminate)
 	c.mapping = FUnknownPtr<IMidiMapping> (c.edit);
 	FUZZ_CHECK (c.mapping);
 	c.ids = fuzz::parameterIds (*c.edit);
+	c.units = unitsOf (*c.edit);
 	return c;
 }
 
@@ -91,7 +109,26 @@ struct TextBuffer
 	}
 };
 
-void textOfValue (Controller& c, ParamID id, ParamValue value)
+/** The text followed by the parameter's units as a user may type them: after a space or not,
+    each letter in either case, chosen by the bits of `style`. */
+std::vector<TChar> withUnits (const TextBuffer& text, const std::vector<TChar>& units, std::uint8_t style)
+{
+	std::vector<TChar> typed (text.units, std::find (text.units, text.units + 128, 0));
+	if (style & 1)
+		typed.push_back (' ');
+	for (std::size_t i = 0; i < units.size (); ++i)
+	{
+		TChar unit = units[i];
+		if ((style >> (1 + i % 7)) & 1)
+			unit =
+			    unit >= 'a' && unit <= 'z' ? unit - 'a' + 'A' : (unit >= 'A' && unit <= 'Z' ? unit - 'A' + 'a' : unit);
+		typed.push_back (unit);
+	}
+	typed.push_back (0);
+	return typed;
+}
+
+void textOfValue (Controller& c, ParamID id, ParamValue value, std::uint8_t style)
 {
 	TextBuffer text;
 	const bool answered = c.edit->getParamStringByValue (id, value, text.units) == kResultOk;
@@ -107,6 +144,15 @@ void textOfValue (Controller& c, ParamID id, ParamValue value)
 	FUZZ_CHECK (c.edit->getParamStringByValue (id, back, again.units) == kResultOk);
 	again.checkBounded (true);
 	FUZZ_CHECK (again.sameText (text));
+
+	// The same with the units the host shows beside it reads back as the same value.
+	const auto units = c.units.find (id);
+	if (units == c.units.end ())
+		return;
+	std::vector<TChar> typed = withUnits (text, units->second, style);
+	ParamValue withUnit = -1.0;
+	FUZZ_CHECK (c.edit->getParamValueByString (id, typed.data (), withUnit) == kResultOk);
+	FUZZ_CHECK (withUnit == back);
 }
 
 void valueOfText (FuzzInput& in, Controller& c, ParamID id)
@@ -179,7 +225,8 @@ extern "C" int LLVMFuzzerTestOneInput (const std::uint8_t* data, std::size_t siz
 			case 0:
 			{
 				const ParamID id = takeId (in, c);
-				textOfValue (c, id, in.take<double> ());
+				const ParamValue value = in.take<double> ();
+				textOfValue (c, id, value, in.byte ());
 				break;
 			}
 			case 1: valueOfText (in, c, takeId (in, c)); break;

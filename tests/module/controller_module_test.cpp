@@ -1,5 +1,8 @@
 // The controller as a host finds it in the built bundle: its class entry, its
 // pairing with the processor, and an instance made by the module's factory.
+#include "moduletestsupport.h"
+#include "productversion.h"
+
 #include "hostkit/pluginmodule.h"
 
 #include "public.sdk/source/vst/hosting/hostclasses.h"
@@ -24,7 +27,7 @@ protected:
 	static void SetUpTestSuite ()
 	{
 		std::string error;
-		module = hostkit::PluginModule::load (LUMBRA_BUNDLE_PATH, error).release ();
+		module = hostkit::PluginModule::load (moduletest::bundlePath (), error).release ();
 		ASSERT_NE (module, nullptr) << error;
 	}
 	static void TearDownTestSuite ()
@@ -63,7 +66,7 @@ TEST_F (ControllerInModule, SecondClassEntryIsTheController)
 	EXPECT_EQ (controller.classFlags, 0u);
 	EXPECT_STREQ (controller.subCategories, "");
 	EXPECT_STREQ (controller.vendor, "");
-	EXPECT_STREQ (controller.version, "0.9.4");
+	EXPECT_STREQ (controller.version, LUMBRA_VERSION);
 	EXPECT_STREQ (controller.sdkVersion, "VST 3.8.1");
 	f->release ();
 }

@@ -1,5 +1,6 @@
 // The module as a host first meets it: entry functions, factory and class table.
 #include "moduletestsupport.h"
+#include "productversion.h"
 
 #include <cstring>
 
@@ -28,7 +29,7 @@ TEST (ModuleFactory, DescribesTheProcessorClass)
 	EXPECT_STREQ (info.name, "qen Lumbra");
 	EXPECT_STREQ (info.subCategories, "Fx");
 	EXPECT_STREQ (info.vendor, "");
-	EXPECT_STREQ (info.version, "0.9.4");
+	EXPECT_STREQ (info.version, LUMBRA_VERSION);
 	EXPECT_STREQ (info.sdkVersion, "VST 3.8.1");
 	EXPECT_EQ (info.classFlags, 1u);
 	EXPECT_EQ (info.cardinality, PClassInfo::kManyInstances);

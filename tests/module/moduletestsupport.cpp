@@ -2,6 +2,7 @@
 
 #include "public.sdk/source/vst/hosting/hostclasses.h"
 
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <ostream>
@@ -84,13 +85,19 @@ struct ClassId
 
 } // namespace
 
+std::string bundlePath ()
+{
+	const char* fromEnvironment = std::getenv ("LUMBRA_BUNDLE");
+	return fromEnvironment && *fromEnvironment ? fromEnvironment : LUMBRA_BUNDLE_PATH;
+}
+
 hostkit::PluginModule& module ()
 {
 	auto& instance = loaded ();
 	if (!instance)
 	{
 		std::string error;
-		instance = hostkit::PluginModule::load (LUMBRA_BUNDLE_PATH, error);
+		instance = hostkit::PluginModule::load (bundlePath (), error);
 		if (!instance)
 			throw std::runtime_error (error);
 	}

@@ -26,6 +26,9 @@ Steinberg::TUID& controllerClassId ();
 /** The SDK's host application, the context a host gives both halves. */
 Steinberg::FUnknown* hostContext ();
 
+/** The bundle under test: $LUMBRA_BUNDLE when set (an installed copy, say), else the built one. */
+std::string bundlePath ();
+
 /** The loaded module; loaded at first use, unloaded when the program ends. */
 hostkit::PluginModule& module ();
 

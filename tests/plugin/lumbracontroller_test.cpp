@@ -143,6 +143,55 @@ INSTANTIATE_TEST_SUITE_P (Table, ProductParameterText,
                                              TextCase {102, 0.0, "1", 1}, TextCase {102, 0.5, "3", 3},
                                              TextCase {102, 1.0, "5", 5}));
 
+// What a user types into a host's field: the number as the host shows it, with the
+// parameter's units after it or not.
+struct TypedCase
+{
+	ParamID id;
+	const char16_t* typed;
+	bool accepted;
+	double plain; ///< when accepted
+};
+
+class ProductTypedText : public ::testing::TestWithParam<TypedCase>
+{
+};
+
+TEST_P (ProductTypedText, NumbersWithTheParameterUnitsAreReadAndAllElseRefused)
+{
+	const TypedCase& c = GetParam ();
+	auto controller = initialisedProduct ();
+	std::basic_string<TChar> typed;
+	for (const char16_t* unit = c.typed; *unit != 0; ++unit)
+		typed.push_back (static_cast<TChar> (*unit));
+	ParamValue value = -1.0;
+	const tresult result = controller->getParamValueByString (c.id, const_cast<TChar*> (typed.c_str ()), value);
+	if (!c.accepted)
+	{
+		EXPECT_EQ (result, kResultFalse);
+		EXPECT_EQ (value, -1.0);
+		return;
+	}
+	ASSERT_EQ (result, kResultTrue);
+	EXPECT_DOUBLE_EQ (controller->normalizedParamToPlain (c.id, value), c.plain);
+}
+
+INSTANTIATE_TEST_SUITE_P (Table, ProductTypedText,
+                          ::testing::Values (TypedCase {101, u"20 ms", true, 20}, TypedCase {101, u"20ms", true, 20},
+                                             TypedCase {101, u"20 MS", true, 20}, TypedCase {101, u"20 mS", true, 20},
+                                             TypedCase {101, u"20  ms", true, 20}, TypedCase {101, u"20 ms ", true, 20},
+                                             TypedCase {101, u" 7.4ms", true, 7}, TypedCase {101, u"20", true, 20},
+                                             TypedCase {101, u"20 m", false, 0}, TypedCase {101, u"20 msx", false, 0},
+                                             TypedCase {101, u"20 mss", false, 0},
+                                             TypedCase {101, u"20 ms ms", false, 0}, TypedCase {101, u"20 s", false, 0},
+                                             TypedCase {101, u"20\tms", false, 0}, TypedCase {101, u"ms", false, 0},
+                                             TypedCase {101, u"ms 20", false, 0},
+                                             TypedCase {101, u"20 \u00b5s", false, 0},
+                                             TypedCase {101, u"20 m s", false, 0},
+                                             // Parameters without units take numbers alone, as before.
+                                             TypedCase {102, u"3", true, 3}, TypedCase {102, u"3 ms", false, 0},
+                                             TypedCase {100, u"64", true, 64}, TypedCase {100, u"64ms", false, 0}));
+
 TEST (ProductParameterList, TextThatIsNoNumberIsRefused)
 {
 	auto controller = initialisedProduct ();

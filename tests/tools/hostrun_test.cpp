@@ -2,6 +2,7 @@
 // the example's channel-1 expression steps come out as ramps at the expected
 // sample positions, its channel-2 values at once on channel 1, everything else
 // unchanged; and bad input gets a one-line error and a failure status.
+#include "productversion.h"
 #include "smf.h"
 
 #include <gtest/gtest.h>
@@ -293,6 +294,13 @@ TEST (HostRun, DefaultsLoadTheBuiltBundleAtFortyEightKilohertz)
 	ASSERT_EQ (run.status, 0) << run.err;
 	EXPECT_EQ (onlyExpression (listedEvents (run.out)), expectedExpression ());
 	std::remove (file.c_str ());
+}
+
+TEST (HostRun, VersionIsTheProjects)
+{
+	const ToolRun run = runTool ({"--version"});
+	EXPECT_EQ (run.status, 0) << run.err;
+	EXPECT_EQ (run.out, "lumbra-host " LUMBRA_VERSION "\n");
 }
 
 TEST (HostRun, TargetControllerParameterRetargetsTheSmoothing)

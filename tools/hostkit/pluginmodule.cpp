@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <cstring>
+#include <filesystem>
 
 #if defined(_WIN32)
 #include <windows.h>
@@ -41,14 +42,33 @@ bool isDirectory (const std::string& path)
 	return stat (path.c_str (), &info) == 0 && S_ISDIR (info.st_mode);
 }
 
+/** Where the bundle installed with the running program lies (LUMBRA_INSTALLED_BUNDLE from
+    the program's folder); empty where the system does not say where the program is. */
+std::string installedBundle ()
+{
+#if defined(__linux__)
+	std::error_code error;
+	const std::filesystem::path program = std::filesystem::read_symlink ("/proc/self/exe", error);
+	if (error || program.empty ())
+		return {};
+	return (program.parent_path () / LUMBRA_INSTALLED_BUNDLE).lexically_normal ().string ();
+#else
+	return {};
+#endif
+}
+
+std::string lastComponent (const std::string& path)
+{
+	const auto slash = path.find_last_of ("/\\");
+	return slash == std::string::npos ? path : path.substr (slash + 1);
+}
+
 std::string stem (const std::string& bundle)
 {
 	std::string name = bundle;
 	while (!name.empty () && (name.back () == '/' || name.back () == '\\'))
 		name.pop_back ();
-	const auto slash = name.find_last_of ("/\\");
-	if (slash != std::string::npos)
-		name = name.substr (slash + 1);
+	name = lastComponent (name);
 	const auto dot = name.rfind ('.');
 	return dot == std::string::npos ? name : name.substr (0, dot);
 }
@@ -177,7 +197,18 @@ std::string PluginModule::chooseBundle (const std::string& given, const std::str
 	if (!given.empty ())
 		return given;
 	const char* fromEnvironment = std::getenv ("LUMBRA_BUNDLE");
-	return fromEnvironment && *fromEnvironment ? fromEnvironment : built;
+	if (fromEnvironment && *fromEnvironment)
+		return fromEnvironment;
+	// An installed program takes the bundle installed with it, one in the build tree the bundle built with it.
+	if (const std::string installed = installedBundle (); !installed.empty () && isDirectory (installed))
+		return installed;
+	if (isDirectory (built))
+		return built;
+	// Installed for one user, where hosts look too.
+	if (const char* home = std::getenv ("HOME"); home && *home)
+		if (const std::string own = std::string (home) + "/.vst3/" + lastComponent (built); isDirectory (own))
+			return own;
+	return built;
 }
 
 } // namespace hostkit

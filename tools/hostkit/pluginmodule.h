@@ -35,7 +35,9 @@ public:
 	/** A symbol the module exports, or null. */
 	void* symbol (const char* name) const;
 
-	/** The bundle a tool loads: `given` when not empty, else $LUMBRA_BUNDLE when set, else `built`. */
+	/** The bundle a tool loads: `given` when not empty, else $LUMBRA_BUNDLE when set, else the bundle
+	    installed beside the program's folder (../lib/vst3/), else `built` when it exists, else the
+	    bundle of that name in ~/.vst3 when that exists, else `built`. */
 	static std::string chooseBundle (const std::string& given, const std::string& built);
 
 	/** The file of the module inside a bundle folder, for this platform. */

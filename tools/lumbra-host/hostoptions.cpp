@@ -14,15 +14,17 @@ const char* usageText ()
 	       "Runs a Standard MIDI File through the plug-in as a host does and writes its MIDI output.\n"
 	       "\n"
 	       "  TITLE=VALUE          set a parameter by its title, e.g. Interval=10 Step=2 \"Target CC=1\"\n"
-	       "  --bundle PATH        the plug-in bundle (default: the one built with this program,\n"
-	       "                       or $LUMBRA_BUNDLE when set)\n"
+	       "  --bundle PATH        the plug-in bundle (default: $LUMBRA_BUNDLE when set, else the one\n"
+	       "                       installed with this program in ../lib/vst3, else the one built\n"
+	       "                       with it, else ~/.vst3/qen_lumbra.vst3)\n"
 	       "  --sample-rate HZ     sample rate (default 48000)\n"
 	       "  --block-size N       samples per processing block (default 512)\n"
 	       "  --events             list every output event: sample, channel, kind, data bytes\n"
 	       "  --plot FILE.png      draw the target controller's values in and out, and the notes\n"
 	       "  --preset FILE        load a .vstpreset file before the parameters are set\n"
 	       "  --save-preset FILE   save the settings as a .vstpreset file once the parameters are set\n"
-	       "  --help               show this text\n";
+	       "  --help               show this text\n"
+	       "  --version            show the version\n";
 }
 
 std::string parseOptions (const std::vector<std::string>& args, HostOptions& options)
@@ -61,6 +63,8 @@ std::string parseOptions (const std::vector<std::string>& args, HostOptions& opt
 
 		if (name == "--help")
 			options.help = true;
+		else if (name == "--version")
+			options.version = true;
 		else if (name == "--events")
 			options.listEvents = true;
 		else if (name == "--bundle")
@@ -104,7 +108,7 @@ std::string parseOptions (const std::vector<std::string>& args, HostOptions& opt
 		else
 			return "unknown option " + name;
 	}
-	if (options.help)
+	if (options.help || options.version)
 		return {};
 	if (files.size () != 2)
 		return files.size () < 2 ? "an input and an output MIDI file are needed"

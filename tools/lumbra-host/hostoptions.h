@@ -19,6 +19,7 @@ struct HostOptions
 	int blockSize = 512;
 	bool listEvents = false;
 	bool help = false;
+	bool version = false;
 	/** (title, value text) in the order given. */
 	std::vector<std::pair<std::string, std::string>> parameters;
 };

@@ -3,10 +3,12 @@
 #include "hostoptions.h"
 #include "midirun.h"
 #include "outputfile.h"
-#include "hostkit/pluginhost.h"
+#include "productversion.h"
 #include "runplotdata.h"
 #include "runsummary.h"
 #include "smf.h"
+
+#include "hostkit/pluginhost.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -39,6 +41,11 @@ int run (const std::vector<std::string>& args)
 	if (options.help)
 	{
 		std::cout << usageText ();
+		return 0;
+	}
+	if (options.version)
+	{
+		std::cout << "lumbra-host " LUMBRA_VERSION "\n";
 		return 0;
 	}
 	options.bundle = hostkit::PluginModule::chooseBundle (options.bundle, LUMBRA_HOST_DEFAULT_BUNDLE);

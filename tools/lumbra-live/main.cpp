@@ -6,6 +6,7 @@
 #include "jackclient.h"
 #include "liveengine.h"
 #include "liveoptions.h"
+#include "productversion.h"
 
 #include "hostkit/pluginhost.h"
 
@@ -115,7 +116,7 @@ int run (const std::vector<std::string>& args)
 	}
 	if (options.version)
 	{
-		std::cout << "lumbra-live " << LUMBRA_LIVE_VERSION << "\n";
+		std::cout << "lumbra-live " << LUMBRA_VERSION << "\n";
 		return 0;
 	}
 	if (std::string why; options.editor && !EditorWindow::displayReachable (why))

@@ -22,10 +22,9 @@ using namespace Steinberg::Vst;
 
 namespace {
 
-// Room for the product's parameters besides the hidden ones, so the container
-// grows once.
+// Room for the product's parameters, so the container grows once; the hidden
+// parameters are not in it.
 constexpr int32 kProductParamRoom = 64;
-constexpr int32 kThruParamCount = kControllerCount * kMidiChannelCount;
 
 } // namespace
 
@@ -53,7 +52,7 @@ tresult ControllerBase::registerAll (FUnknown* context)
 {
 	// The SDK only notices a second initialize when a context was given; without
 	// this every parameter would be registered twice.
-	if (parameters.getParameterCount () > 0)
+	if (getParameterCount () > 0)
 		return kResultFalse;
 	const tresult result = EditControllerEx1::initialize (context);
 	if (result != kResultOk)
@@ -66,15 +65,22 @@ tresult ControllerBase::registerAll (FUnknown* context)
 		catchController[slot] = -1;
 		catchParamId[slot] = kNoParamId;
 	}
+	hidden.clear ();
 
-	const bool thru = midiThruEnabled ();
-	parameters.init (kProductParamRoom + (thru ? kThruParamCount : 0));
+	parameters.init (kProductParamRoom);
 	const tresult registered = registerParameters ();
 	if (registered != kResultOk)
 		return registered;
-	if (!thru)
+	if (!midiThruEnabled ())
 		return kResultOk;
 	return registerThruParameters ();
+}
+
+tresult PLUGIN_API ControllerBase::terminate ()
+{
+	// The container forgets the product's parameters here; the hidden ones go with them.
+	hidden.clear ();
+	return EditControllerEx1::terminate ();
 }
 
 tresult ControllerBase::registerDescriptors (const ParamDescriptor* table, std::size_t count)
@@ -136,12 +142,43 @@ tresult PLUGIN_API ControllerBase::notify (IMessage* message)
 	});
 }
 
+bool ControllerBase::hasParameter (ParamID id)
+{
+	return hidden.contains (id) || getParameterObject (id);
+}
+
+int32 PLUGIN_API ControllerBase::getParameterCount ()
+{
+	return parameters.getParameterCount () + hidden.count ();
+}
+
 tresult PLUGIN_API ControllerBase::getParameterInfo (int32 index, ParameterInfo& info)
 {
 	// The SDK container indexes with a range check that throws.
-	if (index < 0 || index >= parameters.getParameterCount ())
+	if (index < 0 || index >= getParameterCount ())
 		return kInvalidArgument;
-	return guardResult ([&] () -> tresult { return EditControllerEx1::getParameterInfo (index, info); });
+	const HiddenParameters::Place place = hidden.place (index);
+	if (place.hidden)
+	{
+		hidden.describe (place.id, info);
+		return kResultOk;
+	}
+	return guardResult ([&] () -> tresult { return EditControllerEx1::getParameterInfo (place.productIndex, info); });
+}
+
+tresult ControllerBase::getParameterInfoByTag (ParamID id, ParameterInfo& info)
+{
+	if (hidden.contains (id))
+	{
+		hidden.describe (id, info);
+		return kResultOk;
+	}
+	return EditControllerEx1::getParameterInfoByTag (id, info);
+}
+
+ParamValue PLUGIN_API ControllerBase::getParamNormalized (ParamID id)
+{
+	return hidden.contains (id) ? hidden.value (id) : EditControllerEx1::getParamNormalized (id);
 }
 
 tresult PLUGIN_API ControllerBase::getParamStringByValue (ParamID id, ParamValue value, String128 string)
@@ -154,8 +191,10 @@ tresult PLUGIN_API ControllerBase::getParamStringByValue (ParamID id, ParamValue
 	const ParamValue normalized = value < 0.0 ? 0.0 : (value > 1.0 ? 1.0 : value);
 	return guardResult ([&] () -> tresult {
 		String128 text {};
-		const tresult result = EditControllerEx1::getParamStringByValue (id, normalized, text);
-		if (result != kResultOk)
+		if (hidden.contains (id))
+			HiddenParameters::toString (normalized, text);
+		else if (const tresult result = EditControllerEx1::getParamStringByValue (id, normalized, text);
+		         result != kResultOk)
 			return result;
 		std::size_t i = 0;
 		for (; i + 1 < std::size (text) && text[i] != 0; ++i)
@@ -171,8 +210,13 @@ tresult PLUGIN_API ControllerBase::getParamValueByString (ParamID id, TChar* str
 		return kInvalidArgument;
 	return guardResult ([&] () -> tresult {
 		ParamValue parsed = 0.0;
-		const tresult result = EditControllerEx1::getParamValueByString (id, string, parsed);
-		if (result != kResultOk)
+		if (hidden.contains (id))
+		{
+			if (!HiddenParameters::fromString (string, parsed))
+				return kResultFalse;
+		}
+		else if (const tresult result = EditControllerEx1::getParamValueByString (id, string, parsed);
+		         result != kResultOk)
 			return result;
 		// A plain parameter takes any number as its normalized value; only 0..1 is one.
 		if (!(parsed >= 0.0 && parsed <= 1.0))

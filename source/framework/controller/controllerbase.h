@@ -12,6 +12,7 @@
 // controller from inside restartComponent, on the same thread.
 #pragma once
 
+#include "source/framework/controller/hiddenparameters.h"
 #include "source/framework/protocol/ccmapmessage.h"
 #include "source/framework/protocol/hiddenparams.h"
 #include "source/framework/protocol/paramdescriptor.h"
@@ -49,13 +50,20 @@ public:
 
 	// IPluginBase, IConnectionPoint [UI thread]
 	tresult PLUGIN_API initialize (Steinberg::FUnknown* context) SMTG_OVERRIDE;
+	tresult PLUGIN_API terminate () SMTG_OVERRIDE;
 	tresult PLUGIN_API connect (Steinberg::Vst::IConnectionPoint* other) SMTG_OVERRIDE;
 	tresult PLUGIN_API notify (Steinberg::Vst::IMessage* message) SMTG_OVERRIDE;
 
-	// IEditController [UI thread]
+	// IEditController [UI thread]. The parameter calls answer for the product's parameters from
+	// their SDK objects and for the hidden ones from their rule (HiddenParameters); a hidden
+	// parameter has no SDK object, so getParameterObject finds none. Plain and normalized values
+	// of a hidden parameter are the same number, which is what the SDK base answers for an ID
+	// without an object: normalizedParamToPlain and plainParamToNormalized stay the base's.
 	tresult PLUGIN_API setComponentState (Steinberg::IBStream* stream) SMTG_OVERRIDE;
 	tresult PLUGIN_API setState (Steinberg::IBStream* stream) SMTG_OVERRIDE;
 	tresult PLUGIN_API getState (Steinberg::IBStream* stream) SMTG_OVERRIDE;
+	Steinberg::int32 PLUGIN_API getParameterCount () SMTG_OVERRIDE;
+	ParamValue PLUGIN_API getParamNormalized (ParamID id) SMTG_OVERRIDE;
 	tresult PLUGIN_API setParamNormalized (ParamID id, ParamValue value) SMTG_OVERRIDE;
 	tresult PLUGIN_API getParameterInfo (Steinberg::int32 index, Steinberg::Vst::ParameterInfo& info) SMTG_OVERRIDE;
 	tresult PLUGIN_API getParamStringByValue (ParamID id, ParamValue value,
@@ -69,6 +77,11 @@ public:
 	// IMidiMapping [UI thread]
 	tresult PLUGIN_API getMidiControllerAssignment (Steinberg::int32 busIndex, Steinberg::int16 channel,
 	                                                Steinberg::Vst::CtrlNumber controller, ParamID& id) SMTG_OVERRIDE;
+
+	/** [UI thread] A parameter's info by ID, hidden ones included. */
+	tresult getParameterInfoByTag (ParamID id, Steinberg::Vst::ParameterInfo& info) SMTG_OVERRIDE;
+	/** [UI thread] Whether the host can find a parameter with this ID. */
+	bool hasParameter (ParamID id);
 
 	/** [UI thread] Registers descriptor records as parameters, stopping at the first bad or refused one. */
 	tresult registerDescriptors (const ParamDescriptor* table, std::size_t count);
@@ -98,7 +111,8 @@ public:
 	REFCOUNT_METHODS (EditControllerEx1)
 
 protected:
-	/** [UI thread] Adds the 2080 thru parameters, controller by controller, channel by channel. */
+	/** [UI thread] Adds the 2080 thru parameters, controller by controller, channel by channel, after
+	    the parameters registered so far. */
 	tresult registerThruParameters ();
 	/** [UI thread] Sends the CC map once, if a slot is in use; true when the peer accepted it. A missing
 	    host, message or peer only skips the send. */
@@ -108,7 +122,6 @@ protected:
 
 private:
 	tresult registerAll (Steinberg::FUnknown* context);
-	tresult addCatchChannels (std::size_t slot, ParamValue defaultValue);
 	tresult readComponentState (Steinberg::IBStream& stream);
 
 	std::int32_t catchController[kCatchSlots] = {-1, -1, -1, -1, -1, -1, -1, -1};
@@ -117,6 +130,7 @@ private:
 	double uiScale = 1.0;
 	ParamID catchParamId[kCatchSlots] = {kNoParamId, kNoParamId, kNoParamId, kNoParamId,
 	                                     kNoParamId, kNoParamId, kNoParamId, kNoParamId};
+	HiddenParameters hidden;
 };
 
 } // namespace zek

@@ -2,7 +2,6 @@
 // the processor, the host's MIDI mapping onto them, and the catch slots.
 #include "source/framework/controller/controllerbase.h"
 
-#include "source/framework/controller/hiddenparamtitles.h"
 #include "source/framework/controller/parametertext.h"
 #include "source/framework/protocol/resultguard.h"
 
@@ -13,50 +12,9 @@ namespace zek {
 using namespace Steinberg;
 using namespace Steinberg::Vst;
 
-namespace {
-
-constexpr int32 kHiddenFlags = ParameterInfo::kIsReadOnly | ParameterInfo::kIsHidden;
-
-// Pitch bend rests in the middle; everything else at zero.
-ParamValue restingValue (std::uint16_t controller) noexcept
-{
-	return controller == kControllerPitchBend ? 0.5 : 0.0;
-}
-
-} // namespace
-
 tresult ControllerBase::registerThruParameters ()
 {
-	ParameterInfo info {};
-	info.flags = kHiddenFlags;
-	info.unitId = kRootUnitId;
-	for (std::uint16_t controller = 0; controller < kControllerCount; ++controller)
-	{
-		info.defaultNormalizedValue = restingValue (controller);
-		for (std::uint8_t channel = 0; channel < kMidiChannelCount; ++channel)
-		{
-			info.id = thruParamId (controller, channel);
-			formatThruTitle (info.title, controller, channel);
-			if (!parameters.addParameter (info))
-				return kInternalError;
-		}
-	}
-	return kResultOk;
-}
-
-tresult ControllerBase::addCatchChannels (std::size_t slot, ParamValue defaultValue)
-{
-	ParameterInfo info {};
-	info.flags = kHiddenFlags;
-	info.unitId = kRootUnitId;
-	info.defaultNormalizedValue = defaultValue;
-	for (std::uint8_t channel = 0; channel < kMidiChannelCount; ++channel)
-	{
-		info.id = zek::catchParamId (static_cast<std::uint32_t> (slot), channel);
-		formatCatchTitle (info.title, static_cast<std::uint32_t> (slot), channel);
-		if (!parameters.addParameter (info))
-			return kInternalError;
-	}
+	hidden.addThru (parameters.getParameterCount ());
 	return kResultOk;
 }
 
@@ -67,9 +25,7 @@ tresult ControllerBase::addCatchParameter (std::size_t slot, std::uint16_t contr
 		return kInvalidArgument;
 	if (isHiddenParamId (id) || getParameterObject (id))
 		return kInvalidArgument;
-	const tresult added = addCatchChannels (slot, 0.0);
-	if (added != kResultOk)
-		return added;
+	hidden.addCatchSlot (slot, 0.0, parameters.getParameterCount ());
 	catchController[slot] = controller;
 
 	ParameterInfo info {};
@@ -89,9 +45,7 @@ tresult ControllerBase::addCatchSlot (std::size_t slot, std::uint16_t controller
 {
 	if (slot >= kCatchSlots || controller >= kControllerCount || catchController[slot] != -1)
 		return kInvalidArgument;
-	const tresult added = addCatchChannels (slot, restingValue (controller));
-	if (added != kResultOk)
-		return added;
+	hidden.addCatchSlot (slot, HiddenParameters::restingValue (controller), parameters.getParameterCount ());
 	catchController[slot] = controller;
 	return kResultOk;
 }
@@ -138,7 +92,7 @@ tresult PLUGIN_API ControllerBase::getMidiControllerAssignment (int32 busIndex, 
 		if (result != kResultOk)
 			return result;
 		// Only a parameter the host can find: before initialize and after terminate there are none.
-		if (!getParameterObject (mapped))
+		if (!hasParameter (mapped))
 			return kResultFalse;
 		id = mapped;
 		return kResultOk;
@@ -150,6 +104,11 @@ tresult PLUGIN_API ControllerBase::setParamNormalized (ParamID id, ParamValue va
 	// The SDK would store a NaN as the value; no host means one.
 	if (std::isnan (value))
 		return kInvalidArgument;
+	if (hidden.contains (id))
+	{
+		hidden.setValue (id, value);
+		return kResultOk;
+	}
 	return guardResult ([&] () -> tresult {
 		const tresult result = EditControllerEx1::setParamNormalized (id, value);
 		if (result != kResultOk)

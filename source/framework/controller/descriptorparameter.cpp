@@ -40,9 +40,38 @@ void DescriptorParameter::toString (ParamValue normalized, String128 string) con
 	string[i] = 0;
 }
 
+namespace {
+
+char lowerAscii (TChar unit) noexcept
+{
+	return unit >= 'A' && unit <= 'Z' ? static_cast<char> (unit - 'A' + 'a') : static_cast<char> (unit);
+}
+
+/** Skips the parameter's units at `text`, in any letter case; `text` unchanged when they are not there. */
+const char* skipUnits (const char* text, const String128 units) noexcept
+{
+	if (units[0] == 0)
+		return text;
+	int i = 0;
+	for (; units[i] != 0; ++i)
+		if (units[i] > 0x7F || text[i] == 0 || lowerAscii (static_cast<TChar> (text[i])) != lowerAscii (units[i]))
+			return text;
+	return text + i;
+}
+
+const char* skipSpaces (const char* text) noexcept
+{
+	while (*text == ' ')
+		++text;
+	return text;
+}
+
+} // namespace
+
 bool DescriptorParameter::fromString (const TChar* string, ParamValue& normalized) const
 {
-	// Numbers only: anything outside plain ASCII cannot be one.
+	// A number, then the units as the host shows them beside it, as users type them:
+	// "20", "20 ms", "20ms", "20 MS". Anything outside plain ASCII cannot be either.
 	char text[64];
 	int i = 0;
 	for (; string[i] != 0; ++i)
@@ -56,9 +85,7 @@ bool DescriptorParameter::fromString (const TChar* string, ParamValue& normalize
 	const double plain = std::strtod (text, &end);
 	if (end == text || !std::isfinite (plain))
 		return false;
-	while (*end == ' ')
-		++end;
-	if (*end != 0)
+	if (*skipSpaces (skipUnits (skipSpaces (end), info.units)) != 0)
 		return false;
 	normalized = toNormalized (plain);
 	return true;

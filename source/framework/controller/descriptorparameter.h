@@ -1,6 +1,6 @@
 // A product parameter as the host sees it: normalized values as always, but plain
 // values and their text in the descriptor's own terms ("10" ms rather than 0.1),
-// so a host can show and accept what the user means.
+// so a host can show and accept what the user means, with or without its units.
 #pragma once
 
 #include "source/framework/protocol/paramdescriptor.h"

@@ -1,6 +1,6 @@
 // Titles of the hidden MIDI parameters ("Thru CC 7 ch 1", "CC Catch s0 ch1").
-// Written straight into the UTF-16 title field: 2080 of them are made on every
-// controller start, so they skip printf and the 8-bit detour.
+// Written straight into the UTF-16 title field: a host scanning the list asks for
+// 2080 of them at a time, so they skip printf and the 8-bit detour.
 #pragma once
 
 #include "pluginterfaces/vst/vsttypes.h"

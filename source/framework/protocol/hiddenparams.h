@@ -8,10 +8,17 @@
 
 namespace zek {
 
+/** Slots of controllers a product picks, each with a parameter for every channel. */
+inline constexpr std::uint16_t kCatchSlotCount = 8;
+
+/** Within both ranges the channel is the low part of the ID, so each controller or slot spans
+    one ID per channel. */
 inline constexpr std::uint32_t kCatchParamBase = 0x10000;
-inline constexpr std::uint32_t kCatchParamLast = 0x1007F;
+inline constexpr std::uint32_t kCatchParamCount = kCatchSlotCount * kMidiChannelCount;
+inline constexpr std::uint32_t kCatchParamLast = kCatchParamBase + kCatchParamCount - 1;
 inline constexpr std::uint32_t kThruParamBase = 0x20000;
-inline constexpr std::uint32_t kThruParamLast = 0x2081F;
+inline constexpr std::uint32_t kThruParamCount = kControllerCount * kMidiChannelCount;
+inline constexpr std::uint32_t kThruParamLast = kThruParamBase + kThruParamCount - 1;
 
 constexpr bool isThruParamId (std::uint32_t id) noexcept
 {
@@ -30,12 +37,12 @@ constexpr bool isHiddenParamId (std::uint32_t id) noexcept
 
 constexpr std::uint32_t thruParamId (std::uint16_t controller, std::uint8_t channel) noexcept
 {
-	return kThruParamBase + controller * 16u + channel;
+	return kThruParamBase + controller * std::uint32_t {kMidiChannelCount} + channel;
 }
 
 constexpr std::uint32_t catchParamId (std::uint32_t slot, std::uint8_t channel) noexcept
 {
-	return kCatchParamBase + slot * 16u + channel;
+	return kCatchParamBase + slot * kMidiChannelCount + channel;
 }
 
 /** A MIDI destination: channel 0..15, controller 0..129. */
@@ -48,7 +55,8 @@ struct MidiRoute
 constexpr MidiRoute decodeThruParamId (std::uint32_t id) noexcept
 {
 	const std::uint32_t offset = id - kThruParamBase;
-	return {static_cast<std::uint8_t> (offset & 0xF), static_cast<std::uint16_t> (offset >> 4)};
+	return {static_cast<std::uint8_t> (offset % kMidiChannelCount),
+	        static_cast<std::uint16_t> (offset / kMidiChannelCount)};
 }
 
 } // namespace zek

@@ -3,6 +3,8 @@
 // work from the same table of these records.
 #pragma once
 
+#include "source/framework/protocol/hiddenparams.h"
+
 #include <cstdint>
 
 namespace zek {
@@ -40,7 +42,6 @@ struct ParamDescriptor
 };
 
 inline constexpr std::uint32_t kMaxTitleLength = 127;
-inline constexpr std::uint16_t kCatchSlotCount = 8;
 
 /** Whether a record may be used at all; every consumer checks before it registers one. */
 bool isValidDescriptor (const ParamDescriptor& descriptor) noexcept;

@@ -1,0 +1,35 @@
+# Where `cmake --install` puts things: the bundle where Linux hosts scan for VST 3
+# plug-ins (<prefix>/lib/vst3, never a multiarch library folder), or for one user
+# in ~/.vst3; the tools in <prefix>/bin with their manual pages. The install rules
+# themselves come after the targets (lumbra_install_rules).
+include(GNUInstallDirs)
+option(LUMBRA_INSTALL_USER_VST3 "Install the bundle into ~/.vst3 for the current user instead of <prefix>/lib/vst3" OFF)
+if(LUMBRA_INSTALL_USER_VST3)
+  set(LUMBRA_INSTALL_VST3_DIR "$ENV{HOME}/.vst3")
+else()
+  set(LUMBRA_INSTALL_VST3_DIR "lib/vst3")
+endif()
+# The system-wide place as the installed tools find it from their own folder,
+# whatever prefix the install is given.
+file(RELATIVE_PATH LUMBRA_INSTALLED_BUNDLE "/prefix/${CMAKE_INSTALL_BINDIR}" "/prefix/lib/vst3/qen_lumbra.vst3")
+
+# Every tool with a manual page in man/ is installed, with its page.
+function(lumbra_install_rules)
+  if(WIN32)
+    return() # the Windows bundle ships as a zip (scripts/package.sh)
+  endif()
+  get_filename_component(bundle_name "${LUMBRA_BUNDLE_DIR}" NAME)
+  # The bundle as built; its module through the target, so that --strip strips it.
+  install(DIRECTORY "${LUMBRA_BUNDLE_DIR}" DESTINATION "${LUMBRA_INSTALL_VST3_DIR}" PATTERN "x86_64-linux" EXCLUDE)
+  install(TARGETS qen_lumbra
+    LIBRARY DESTINATION "${LUMBRA_INSTALL_VST3_DIR}/${bundle_name}/Contents/x86_64-linux"
+    PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+  file(GLOB pages "${PROJECT_SOURCE_DIR}/man/*.1")
+  foreach(page IN LISTS pages)
+    get_filename_component(tool "${page}" NAME_WE)
+    if(TARGET ${tool})
+      install(TARGETS ${tool} RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
+      install(FILES "${page}" DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
+    endif()
+  endforeach()
+endfunction()

@@ -1,0 +1,135 @@
+#!/usr/bin/env bash
+# Makes the packages (scripts/package.sh) and checks them as a user gets them:
+# - the Debian package holds exactly the files the documentation lists; unpacked
+#   into a temporary root, its lumbra-host reports the project's version, finds
+#   the unpacked bundle by itself and gives the same output as the build tree's;
+#   the module tests pass against the unpacked bundle, whose module exports only
+#   its entry points; lintian, when installed, reports no error;
+# - the Windows zip holds exactly the files the documentation lists, and the
+#   Windows module tests under wine pass against the unpacked bundle folder.
+# The module tests take the bundle from $LUMBRA_BUNDLE; that they fail without
+# a bundle there shows they loaded the one given rather than the built one.
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
+cd "$root"
+scripts/package.sh
+jobs="${JOBS:-$(nproc)}"
+cmake --build --preset default -j "$jobs" --target lumbra_module_tests lumbra-host > /dev/null
+cmake --build --preset windows -j "$jobs" --target lumbra_module_tests > /dev/null
+
+failures=0
+fail () { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+pass () { echo "ok: $*"; }
+
+version="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/default/CMakeCache.txt)"
+deb="build/packages/qen-lumbra_${version}_amd64.deb"
+zip="build/packages/qen-lumbra-${version}-windows-x64.zip"
+scratch="$(mktemp -d)"
+trap 'rm -rf "$scratch"' EXIT
+
+# The fenced block after the line "<!-- file list: NAME -->" in the documentation.
+documented () {
+  local marker="<!-- file list: $1 -->"
+  local file
+  file="$(grep -l -F -- "$marker" README.md docs/*.md | head -n 1)" || {
+    echo "no '$marker' in README.md or docs/" >&2
+    return 1
+  }
+  awk -v marker="$marker" '
+    $0 == marker { found = 1; next }
+    found && /^```/ { if (inside) exit; inside = 1; next }
+    inside { print }' "$file" | sort
+}
+
+same_list () {
+  local what="$1" expected="$2" actual="$3"
+  if diff -u --label documented --label "$what" "$expected" "$actual" > "$scratch/list.diff"; then
+    pass "$what holds the files the documentation lists"
+  else
+    fail "$what differs from the list in the documentation (update one or the other):"
+    cat "$scratch/list.diff" >&2
+  fi
+}
+
+# Module tests (the given build's) against BUNDLE: failing without one, passing with it.
+module_tests_pass () {
+  local what="$1" bundle="$2"
+  shift 2
+  if LUMBRA_BUNDLE="$scratch/no-such.vst3" "$@" > "$scratch/module-missing.log" 2>&1; then
+    fail "$what: the module tests pass without a bundle at \$LUMBRA_BUNDLE"
+  elif LUMBRA_BUNDLE="$bundle" "$@" > "$scratch/module.log" 2>&1; then
+    pass "$what: the module tests pass against $bundle"
+  else
+    fail "$what: the module tests fail against $bundle:"
+    tail -n 30 "$scratch/module.log" >&2
+  fi
+}
+
+echo "== $deb"
+dpkg-deb --fsys-tarfile "$deb" | tar -t | grep -v '/$' | sed 's|^\./|/|' | sort > "$scratch/deb.list"
+documented "qen-lumbra_VERSION_amd64.deb" > "$scratch/deb.documented"
+same_list "the Debian package" "$scratch/deb.documented" "$scratch/deb.list"
+
+installed="$scratch/root"
+dpkg-deb -x "$deb" "$installed"
+host="$installed/usr/bin/lumbra-host"
+bundle="$installed/usr/lib/vst3/qen_lumbra.vst3"
+if [ "$("$host" --version)" = "lumbra-host $version" ]; then
+  pass "the installed lumbra-host reports version $version"
+else
+  fail "the installed lumbra-host --version says '$("$host" --version)', not 'lumbra-host $version'"
+fi
+
+# Without --bundle and $LUMBRA_BUNDLE; the loader's log names the module it loaded.
+built_run=(build/default/tools/lumbra-host/lumbra-host --events --bundle build/default/qen_lumbra.vst3)
+"${built_run[@]}" examples/expression.mid "$scratch/built.mid" Interval=10 Step=2 > "$scratch/built.txt"
+if env -u LUMBRA_BUNDLE LD_DEBUG=files LD_DEBUG_OUTPUT="$scratch/loader" \
+  "$host" --events examples/expression.mid "$scratch/installed.mid" Interval=10 Step=2 > "$scratch/installed.txt"; then
+  if grep -q -F "file=$bundle/Contents/x86_64-linux/qen_lumbra.so" \
+    "$scratch"/loader.*; then
+    pass "the installed lumbra-host loads the installed bundle by itself"
+  else
+    fail "the installed lumbra-host did not load the bundle installed beside it"
+  fi
+  if cmp -s "$scratch/built.txt" "$scratch/installed.txt" && cmp -s "$scratch/built.mid" "$scratch/installed.mid"; then
+    pass "the installed lumbra-host and bundle give the build tree's output"
+  else
+    fail "the installed lumbra-host and bundle give other output than the build tree's"
+  fi
+else
+  fail "the installed lumbra-host fails on examples/expression.mid"
+fi
+
+module_tests_pass "Linux" "$bundle" build/default/tests/module/lumbra_module_tests
+if tests/module/check-exports.sh "$bundle/Contents/x86_64-linux/qen_lumbra.so" > /dev/null; then
+  pass "the installed module exports only its entry points"
+else
+  fail "the installed module exports more or less than its entry points"
+fi
+
+if command -v lintian > /dev/null; then
+  if lintian --fail-on error "$deb" > "$scratch/lintian.txt" 2>&1; then
+    pass "lintian reports no error"
+  else
+    fail "lintian reports errors:"
+  fi
+  grep -E '^[EW]: ' "$scratch/lintian.txt" || true
+else
+  echo "lintian is not installed: the package is not checked by it"
+fi
+
+echo "== $zip"
+cmake -E tar tf "$zip" | grep -v '/$' | sort > "$scratch/zip.list"
+documented "qen-lumbra-VERSION-windows-x64.zip" > "$scratch/zip.documented"
+same_list "the Windows zip" "$scratch/zip.documented" "$scratch/zip.list"
+mkdir "$scratch/zip"
+(cd "$scratch/zip" && cmake -E tar xf "$root/$zip")
+wine64="$(sed -n 's/^LUMBRA_WINE64:FILEPATH=//p' build/windows/CMakeCache.txt)"
+module_tests_pass "Windows, under wine" "$scratch/zip/qen_lumbra.vst3" \
+  cmake/wine-run.sh "$root/build/windows/wineprefix" "$wine64" build/windows/tests/module/lumbra_module_tests.exe
+
+if [ "$failures" -ne 0 ]; then
+  echo "$failures package checks failed" >&2
+  exit 1
+fi
+echo "all package checks passed"
