@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <filesystem>
 #include <thread>
 
 namespace livetest {
@@ -97,6 +98,13 @@ void JackServer::kill ()
 JackServer::~JackServer ()
 {
 	kill ();
+	// A client whose server went away cannot remove its semaphore; the server's name is
+	// this test's own, so what is left under it is too.
+	std::error_code error;
+	for (const auto& entry : std::filesystem::directory_iterator ("/dev/shm", error))
+		if (const std::string name = entry.path ().filename ().string ();
+		    name.rfind ("jack_sem.", 0) == 0 && name.find ("_" + serverName + "_") != std::string::npos)
+			std::filesystem::remove (entry.path (), error);
 }
 
 } // namespace livetest

@@ -126,7 +126,6 @@ struct LiveRig
 	std::vector<TimedMidi> playAndRecord (const std::vector<TimedMidi>& messages, std::size_t expected)
 	{
 		const std::size_t before = recorder.count ();
-		const int xrunsBefore = recorder.xruns ();
 		player.play (messages);
 		const auto giveUp = std::chrono::steady_clock::now () + std::chrono::seconds (5);
 		while (recorder.count () < before + expected && std::chrono::steady_clock::now () < giveUp)
@@ -137,7 +136,8 @@ struct LiveRig
 		std::vector<TimedMidi> out (all.begin () + static_cast<long> (before), all.end ());
 		for (TimedMidi& m : out)
 			m.frame -= player.startFrame ();
-		xruns = recorder.xruns () - xrunsBefore;
+		// Any xrun from the player's start on moves the clients' clocks apart.
+		xruns = player.xruns ();
 		return out;
 	}
 
@@ -146,7 +146,7 @@ struct LiveRig
 	MidiRecorder recorder;
 	std::unique_ptr<ChildProgram> live;
 	bool started = false;
-	int xruns = 0; ///< of the server while the last messages played
+	int xruns = 0; ///< of the server from the player's start to the last recording
 };
 
 #define ASSERT_RIG_STARTED(rig)                                                                                        \

@@ -27,7 +27,8 @@ MidiPlayer::MidiPlayer (const std::string& server, const std::string& name)
 	if (!client)
 		return;
 	out = jack_port_register (client, "out", JACK_DEFAULT_MIDI_TYPE, JackPortIsOutput, 0);
-	if (!out || jack_set_process_callback (client, process, this) != 0 || jack_activate (client) != 0)
+	if (!out || jack_set_process_callback (client, process, this) != 0 ||
+	    jack_set_xrun_callback (client, xrun, this) != 0 || jack_activate (client) != 0)
 		failure = "cannot start the player";
 }
 
@@ -84,8 +85,7 @@ MidiRecorder::MidiRecorder (const std::string& server, const std::string& name, 
 	if (!client)
 		return;
 	in = jack_port_register (client, "in", JACK_DEFAULT_MIDI_TYPE, JackPortIsInput, 0);
-	if (!in || jack_set_process_callback (client, process, this) != 0 ||
-	    jack_set_xrun_callback (client, xrun, this) != 0 || jack_activate (client) != 0)
+	if (!in || jack_set_process_callback (client, process, this) != 0 || jack_activate (client) != 0)
 		failure = "cannot start the recorder";
 }
 
@@ -130,9 +130,9 @@ int MidiRecorder::process (jack_nframes_t frames, void* arg)
 	return 0;
 }
 
-int MidiRecorder::xrun (void* arg)
+int MidiPlayer::xrun (void* arg)
 {
-	static_cast<MidiRecorder*> (arg)->xrunCount.fetch_add (1);
+	static_cast<MidiPlayer*> (arg)->xrunCount.fetch_add (1);
 	return 0;
 }
 

@@ -55,12 +55,15 @@ public:
 	/** The frame time the player started at; valid once playing. */
 	std::int64_t startFrame () const { return base.load (); }
 	bool finished () const { return done.load (); }
+	/** The server's xruns since the player began, before any other client of the test. */
+	int xruns () const { return xrunCount.load (); }
 	std::string port () const;
 
 	std::string failure;
 
 private:
 	static int process (jack_nframes_t frames, void* arg);
+	static int xrun (void* arg);
 
 	jack_client_t* client = nullptr;
 	jack_port_t* out = nullptr;
@@ -70,6 +73,7 @@ private:
 	std::atomic<bool> started {false};
 	std::atomic<bool> done {false};
 	std::atomic<std::int64_t> base {0};
+	std::atomic<int> xrunCount {0};
 	FrameClock clock;
 };
 
@@ -82,14 +86,12 @@ public:
 	/** What came in so far, at their frame times. */
 	std::vector<TimedMidi> received () const;
 	std::size_t count () const { return filled.load (); }
-	int xruns () const { return xrunCount.load (); }
 	std::string port () const;
 
 	std::string failure;
 
 private:
 	static int process (jack_nframes_t frames, void* arg);
-	static int xrun (void* arg);
 
 	struct Slot
 	{
@@ -101,7 +103,6 @@ private:
 	jack_port_t* in = nullptr;
 	std::vector<Slot> slots;
 	std::atomic<std::size_t> filled {0};
-	std::atomic<int> xrunCount {0};
 	FrameClock clock;
 };
 
