@@ -30,7 +30,7 @@ constexpr ParamID kTargetCc = 100;
 constexpr ParamID kInterval = 101;
 constexpr ParamID kStep = 102;
 
-TEST (HostNotes, KeysOutsideTheMidiRangeAreDroppedAndNoNumberIsNoVelocity)
+TEST (HostNotes, KeysOutsideTheMidiRangeAreDroppedAndLevelsOutside0To1AreClamped)
 {
 	Processor p;
 	hostkit::ProcessBlock block (64);
@@ -42,7 +42,8 @@ TEST (HostNotes, KeysOutsideTheMidiRangeAreDroppedAndNoNumberIsNoVelocity)
 		int16 pitch;
 		float velocity;
 	};
-	// Keys just outside the range, far outside it, and velocities that are no 0..1 number.
+	// Keys just outside the range, far outside it, and velocities that are no 0..1
+	// number: NaN is no velocity, +infinity as much as 1 (not 0, a note-off to a receiver).
 	const NoteCase notes[] = {{200, 1.0f},  {-1, 1.0f}, {128, 1.0f}, {-32768, 1.0f}, {0, nan},
 	                          {127, -1.0f}, {60, inf},  {61, -inf},  {62, 0.5f}};
 	int32 at = 0;
@@ -83,7 +84,7 @@ TEST (HostNotes, KeysOutsideTheMidiRangeAreDroppedAndNoNumberIsNoVelocity)
 	for (const auto* list : {&ons, &offs, &pressures})
 	{
 		ASSERT_EQ (list->size (), 5u);
-		const Out expected[] = {{4, 0, 0.0f}, {5, 127, 0.0f}, {6, 60, 0.0f}, {7, 61, 0.0f}, {8, 62, 64 / 127.0f}};
+		const Out expected[] = {{4, 0, 0.0f}, {5, 127, 0.0f}, {6, 60, 1.0f}, {7, 61, 0.0f}, {8, 62, 64 / 127.0f}};
 		for (std::size_t i = 0; i < 5; ++i)
 		{
 			EXPECT_EQ ((*list)[i].at, expected[i].at);
