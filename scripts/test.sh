@@ -1,17 +1,25 @@
 #!/usr/bin/env bash
 # The whole test run: installs what it needs, checks that every include names
-# only its own layer or those below, then builds and tests the Linux bundle, the
-# same again under AddressSanitizer and UBSan, runs each fuzz target for a
-# bounded time (LUMBRA_FUZZ_SECONDS, 30) and the thread stress under
-# ThreadSanitizer (LUMBRA_STRESS_SECONDS, 45), runs the benchmark suite briefly
-# as a smoke test, builds and tests the Windows bundle under wine, and makes and
-# tests the Debian package and the Windows zip.
+# only its own layer or those below and that the code follows .clang-format,
+# then builds and tests the Linux bundle, the same again under AddressSanitizer
+# and UBSan, runs each fuzz target for a bounded time (LUMBRA_FUZZ_SECONDS, 30)
+# and the thread stress under ThreadSanitizer (LUMBRA_STRESS_SECONDS, 45), runs
+# the benchmark suite briefly as a smoke test, builds and tests the Windows
+# bundle under wine, and makes and tests the Debian package and the Windows zip.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 scripts/install-deps.sh
 
 echo "== include layers"
 scripts/check-include-layers.py
+
+# The style of .clang-format, over the files it names; each difference is printed.
+echo "== formatting"
+if command -v clang-format-14 > /dev/null; then
+  git ls-files 'source/*' 'tools/*' 'tests/*' 'bench/*' | grep -E '\.(h|cpp|mm)$' | xargs clang-format-14 --dry-run --Werror
+else
+  echo "skipped: clang-format-14 is not installed"
+fi
 
 jobs="$(nproc)"
 for preset in default asan fuzz tsan; do

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "source/framework/processor/eventpipeline.h"
+#include "source/platform/inlining.h"
 
 #include <cstdint>
 
@@ -44,9 +45,9 @@ private:
 	}
 	// Inlined into the block's loop, which hands them its output appender: see forEachEvent.
 	template <typename Output>
-	[[gnu::always_inline]] void handleTargetValue (const zek::MidiEvent& event, Output& output) noexcept;
+	ZEK_ALWAYS_INLINE void handleTargetValue (const zek::MidiEvent& event, Output& output) noexcept;
 	template <typename Output>
-	[[gnu::always_inline]] void takeStepsThrough (std::int32_t position, Output& output) noexcept;
+	ZEK_ALWAYS_INLINE void takeStepsThrough (std::int32_t position, Output& output) noexcept;
 	void updateIntervalSamples () noexcept;
 
 	// Product values.

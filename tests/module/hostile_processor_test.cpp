@@ -30,17 +30,7 @@ constexpr ParamID kTargetCc = 100;
 constexpr ParamID kInterval = 101;
 constexpr ParamID kStep = 102;
 
-/** Output events of a run, with positions in the whole run. */
-std::vector<TimedEvent> outputOf (const hostkit::ProcessBlock& block, std::int64_t start)
-{
-	std::vector<TimedEvent> out;
-	for (const Event& e : block.outputEvents.all ())
-		out.push_back (
-		    {start + e.sampleOffset, e.type, e.midiCCOut.channel, e.midiCCOut.controlNumber, e.midiCCOut.value});
-	return out;
-}
-
-TEST (HostNotes, KeysOutsideTheMidiRangeAreDroppedAndNoNumberIsNoVelocity)
+TEST (HostNotes, KeysOutsideTheMidiRangeAreDroppedAndLevelsOutside0To1AreClamped)
 {
 	Processor p;
 	hostkit::ProcessBlock block (64);
@@ -52,7 +42,8 @@ TEST (HostNotes, KeysOutsideTheMidiRangeAreDroppedAndNoNumberIsNoVelocity)
 		int16 pitch;
 		float velocity;
 	};
-	// Keys just outside the range, far outside it, and velocities that are no 0..1 number.
+	// Keys just outside the range, far outside it, and velocities that are no 0..1
+	// number: NaN is no velocity, +infinity as much as 1 (not 0, a note-off to a receiver).
 	const NoteCase notes[] = {{200, 1.0f},  {-1, 1.0f}, {128, 1.0f}, {-32768, 1.0f}, {0, nan},
 	                          {127, -1.0f}, {60, inf},  {61, -inf},  {62, 0.5f}};
 	int32 at = 0;
@@ -93,7 +84,7 @@ TEST (HostNotes, KeysOutsideTheMidiRangeAreDroppedAndNoNumberIsNoVelocity)
 	for (const auto* list : {&ons, &offs, &pressures})
 	{
 		ASSERT_EQ (list->size (), 5u);
-		const Out expected[] = {{4, 0, 0.0f}, {5, 127, 0.0f}, {6, 60, 0.0f}, {7, 61, 0.0f}, {8, 62, 64 / 127.0f}};
+		const Out expected[] = {{4, 0, 0.0f}, {5, 127, 0.0f}, {6, 60, 1.0f}, {7, 61, 0.0f}, {8, 62, 64 / 127.0f}};
 		for (std::size_t i = 0; i < 5; ++i)
 		{
 			EXPECT_EQ ((*list)[i].at, expected[i].at);
@@ -129,22 +120,15 @@ TEST_P (RampInterruptions, OnlyANewTargetControllerStopsTheRamp)
 	constexpr std::int64_t kRampStart = 10;
 	constexpr std::int64_t kInterruptAt = kRampStart + 3 * kStepSamples + kBlock; // after the 3
 	constexpr std::int64_t kTotal = kRampStart + 101 * kStepSamples;
-	hostkit::ProcessBlock block (kBlock);
-	std::vector<TimedEvent> out;
-	for (std::int64_t start = 0; start < kTotal; start += kBlock)
-	{
-		ProcessData& data = block.prepare (kBlock);
-		if (start == 0)
-		{
-			block.inputChanges.add (thruId (11, 0), 0, cc (0));
-			block.inputChanges.add (thruId (11, 0), static_cast<int32> (kRampStart), cc (100));
-		}
+	const std::vector<moduletest::TimedInput> inputs = {moduletest::paramAt (0, thruId (11, 0), cc (0)),
+	                                                    moduletest::paramAt (kRampStart, thruId (11, 0), cc (100))};
+	const hostkit::BeforeBlock interrupt = [&] (hostkit::ProcessBlock& block, std::int64_t start) {
 		if (start == kInterruptAt / kBlock * kBlock)
 			GetParam ().act (p, block);
-		ASSERT_EQ (p.audio->process (data), kResultOk);
-		const auto blockOut = outputOf (block, start);
-		out.insert (out.end (), blockOut.begin (), blockOut.end ());
-	}
+	};
+	std::vector<TimedEvent> out;
+	for (const hostkit::TimedOutput& o : hostkit::runInputs (*p.audio, inputs, kTotal, kBlock, interrupt))
+		out.push_back (moduletest::timedEvent (o));
 
 	std::vector<TimedEvent> expected {{0, kCcOut, 0, 11, 0}};
 	for (int v = 1; v <= 100; ++v)

@@ -12,7 +12,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstring>
 #include <limits>
 #include <random>
@@ -72,8 +71,6 @@ void addLimited (std::vector<RefEvent>& list, const RefEvent& e)
 
 int level7 (float level)
 {
-	if (!std::isfinite (level))
-		return 0;
 	const float y = level * 127.0f;
 	if (!(y > 0.0f))
 		return 0;

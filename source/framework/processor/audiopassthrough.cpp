@@ -1,5 +1,7 @@
 #include "source/framework/processor/audiopassthrough.h"
 
+#include "source/platform/inlining.h"
+
 #include <cstring>
 
 namespace zek {
@@ -22,7 +24,7 @@ AudioBusBuffers* mainBus (AudioBusBuffers* buses, int32 count) noexcept
 }
 
 /** Any other layout: absent buffers, fewer inputs, other channel counts. */
-[[gnu::noinline]] void passAnyLayout (ProcessData& data, AudioBusBuffers& out, std::size_t bytes) noexcept
+ZEK_NEVER_INLINE void passAnyLayout (ProcessData& data, AudioBusBuffers& out, std::size_t bytes) noexcept
 {
 	const AudioBusBuffers* in = mainBus (data.inputs, data.numInputs);
 	const int32 inChannels = in && in->channelBuffers32 && in->numChannels > 0 ? in->numChannels : 0;

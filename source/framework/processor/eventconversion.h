@@ -6,14 +6,13 @@
 #include "source/framework/protocol/hiddenparams.h"
 #include "source/framework/processor/midievent.h"
 
+#include "source/platform/nearest_in_range.h"
+
 #include "pluginterfaces/vst/ivstevents.h"
 #include "pluginterfaces/vst/ivstmidicontrollers.h"
 
-#include <emmintrin.h>
-
 #include <algorithm>
 #include <array>
-#include <limits>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -28,15 +27,6 @@ inline bool isKey (Steinberg::int16 pitch) noexcept
 	return pitch >= 0 && pitch <= 127;
 }
 
-inline std::uint16_t unitToRange (double value, std::uint16_t top) noexcept
-{
-	if (!(value > 0.0))
-		return 0;
-	if (value >= 1.0)
-		return top;
-	return static_cast<std::uint16_t> (value * top + 0.5);
-}
-
 inline MidiEvent makeEvent (std::int32_t offset, std::uint8_t channel, MidiEventType type, std::uint16_t data1,
                             std::uint16_t data2, std::uint8_t origin) noexcept
 {
@@ -46,19 +36,11 @@ inline MidiEvent makeEvent (std::int32_t offset, std::uint8_t channel, MidiEvent
 } // namespace conversion
 
 /** A 0..1 velocity or pressure as a 7-bit MIDI value, computed in single precision:
-    0 for values not above 0, 65535 at most, else the nearest. A value that is not
-    a finite number counts as no velocity at all. */
+    0 for values not above 0 and for NaN, 65535 at most (+infinity included), else
+    the nearest. */
 inline std::uint16_t velocityToMidi (const float& value) noexcept
 {
-	// Loaded straight into a vector register: a float read as a scalar first is
-	// moved out and back to clear the rest of the register.
-	const __m128 v = _mm_load_ss (&value);
-	if (!_mm_comilt_ss (v, _mm_set_ss (std::numeric_limits<float>::infinity ())))
-		return 0;
-	// maxss returns its second operand when either is NaN; -inf becomes 0 as well.
-	const __m128 y = _mm_mul_ss (v, _mm_set_ss (127.0f));
-	const __m128 bounded = _mm_min_ss (_mm_max_ss (y, _mm_setzero_ps ()), _mm_set_ss (65535.0f));
-	return static_cast<std::uint16_t> (_mm_cvtt_ss2si (_mm_add_ss (bounded, _mm_set_ss (0.5f))));
+	return static_cast<std::uint16_t> (platform::nearestInRange (value, 127.0f, 65535.0f));
 }
 
 /** A host event as a MIDI event at `sampleOffset`; false for the types the pipeline
@@ -110,12 +92,13 @@ public:
 	{
 		const bool bend = route.controller == kControllerPitchBend;
 		const bool pressure = route.controller == kControllerChannelPressure;
-		const MidiEventType type =
-		    bend ? MidiEventType::PitchBend : pressure ? MidiEventType::ChannelPressure : MidiEventType::ControlChange;
+		const MidiEventType type = bend       ? MidiEventType::PitchBend
+		                           : pressure ? MidiEventType::ChannelPressure
+		                                      : MidiEventType::ControlChange;
 		// Pressure and bend carry the value in data1, a control change in data2.
 		const bool valueInData1 = bend || pressure;
-		shape = conversion::makeEvent (0, route.channel, type, valueInData1 ? 0 : route.controller, 0,
-		                               kOriginParameter);
+		shape =
+		    conversion::makeEvent (0, route.channel, type, valueInData1 ? 0 : route.controller, 0, kOriginParameter);
 		data1Mask = valueInData1 ? 0xFFFF : 0;
 		data2Mask = valueInData1 ? 0 : 0xFFFF;
 		top = bend ? kMaxPitchBendValue : kMaxMidiValue;
@@ -127,10 +110,7 @@ public:
 	/** The event of a point; the same values as toMidiValue, computed without a branch. */
 	MidiEvent at (double value, std::int32_t sampleOffset) const noexcept
 	{
-		// maxsd returns its second operand when either is NaN, so NaN becomes 0.
-		const __m128d scaled = _mm_mul_sd (_mm_set_sd (value), _mm_set_sd (top));
-		const __m128d bounded = _mm_min_sd (_mm_max_sd (scaled, _mm_setzero_pd ()), _mm_set_sd (top));
-		const auto midi = static_cast<std::uint16_t> (_mm_cvttsd_si32 (_mm_add_sd (bounded, _mm_set_sd (0.5))));
+		const auto midi = static_cast<std::uint16_t> (platform::nearestInRange (value, top, top));
 		MidiEvent e = shape;
 		e.sampleOffset = sampleOffset;
 		e.data1 = static_cast<std::uint16_t> (shape.data1 | (midi & data1Mask));
@@ -191,7 +171,7 @@ inline void writeHostEvent (const MidiEvent& source, Steinberg::Vst::Event& e) n
 	                   offsetof (Event, noteOn.noteId) == 40 && offsetof (Event, noteOff.velocity) == 28 &&
 	                   offsetof (Event, noteOff.noteId) == 32 && offsetof (Event, polyPressure.pressure) == 28 &&
 	                   offsetof (Event, polyPressure.noteId) == 32 && offsetof (Event, midiCCOut.value2) == 27,
-	              "the words below follow this layout of the host event");
+	               "the words below follow this layout of the host event");
 	const MidiEvent m = source;
 	constexpr std::uint64_t kNoNoteId = 0xFFFFFFFFu;
 	const std::uint64_t channel = m.channel;
@@ -228,16 +208,17 @@ inline void writeHostEvent (const MidiEvent& source, Steinberg::Vst::Event& e) n
 			break;
 		}
 	}
-	// Stored straight into the event: words gathered first on the stack and copied
-	// would be read back wider than they were written.
-	using Word = std::uint64_t __attribute__ ((__may_alias__));
-	Word* words = reinterpret_cast<Word*> (&e);
-	words[0] = static_cast<std::uint64_t> (static_cast<std::uint32_t> (m.sampleOffset)) << 32;
-	words[1] = 0;
-	words[2] = type << 16;
-	words[3] = union0;
-	words[4] = union1;
-	words[5] = union2;
+	// Stored straight into the event, word by word: words gathered first on the
+	// stack and copied would be read back wider than they were written.
+	const auto store = [&e] (std::size_t index, std::uint64_t word) {
+		std::memcpy (reinterpret_cast<unsigned char*> (&e) + index * sizeof word, &word, sizeof word);
+	};
+	store (0, static_cast<std::uint64_t> (static_cast<std::uint32_t> (m.sampleOffset)) << 32);
+	store (1, 0);
+	store (2, type << 16);
+	store (3, union0);
+	store (4, union1);
+	store (5, union2);
 }
 
 } // namespace zek

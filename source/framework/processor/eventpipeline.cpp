@@ -2,6 +2,7 @@
 
 #include "source/framework/processor/eventconversion.h"
 #include "source/framework/processor/stablesort.h"
+#include "source/platform/bit_scan.h"
 
 #include <algorithm>
 
@@ -196,7 +197,7 @@ void EventPipeline::dispatchBlockParams () noexcept
 	// In the order of the registry, lowest bit first.
 	for (std::uint64_t seen = perBlockSeen; seen != 0; seen &= seen - 1)
 	{
-		const auto i = static_cast<std::size_t> (__builtin_ctzll (seen));
+		const auto i = static_cast<std::size_t> (platform::lowestSetBit (seen));
 		dispatcher->blockParamChanged (registry->entry (i).id, blockValue[i]);
 	}
 }

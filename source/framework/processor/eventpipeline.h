@@ -12,6 +12,7 @@
 #include "source/framework/processor/iparamdispatcher.h"
 #include "source/framework/processor/outputeventlist.h"
 #include "source/framework/processor/paramregistry.h"
+#include "source/platform/inlining.h"
 
 #include <algorithm>
 #include <limits>
@@ -68,7 +69,7 @@ private:
 	void prepareScratch () noexcept;
 	void readParameterChanges (Steinberg::Vst::IParameterChanges& changes) noexcept;
 	// In the loop over the queues: a flooded block has thousands, most of them refused.
-	[[gnu::always_inline]] void readRouteQueue (Steinberg::Vst::IParamValueQueue& queue, MidiRoute route) noexcept;
+	ZEK_ALWAYS_INLINE void readRouteQueue (Steinberg::Vst::IParamValueQueue& queue, MidiRoute route) noexcept;
 	void readRegisteredQueue (Steinberg::Vst::IParamValueQueue& queue, std::size_t index) noexcept;
 	void sortParamChanges () noexcept;
 	void dispatchBlockParams () noexcept;

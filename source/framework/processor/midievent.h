@@ -3,8 +3,7 @@
 
 #include "source/framework/protocol/midi.h"
 #include "source/framework/protocol/paramdescriptor.h"
-
-#include <emmintrin.h>
+#include "source/platform/wide_store.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -45,9 +44,9 @@ struct MidiEvent
 /** An event's 16 bytes as two words, in the layout of MidiEvent. */
 struct PackedMidiEvent
 {
-	static constexpr unsigned kChannelShift = 32; ///< in low
-	static constexpr unsigned kTypeShift = 40;    ///< in low
-	static constexpr unsigned kData1Shift = 48;   ///< in low
+	static constexpr unsigned kChannelShift = 32;  ///< in low
+	static constexpr unsigned kTypeShift = 40;     ///< in low
+	static constexpr unsigned kData1Shift = 48;    ///< in low
 	static constexpr unsigned kSequenceShift = 16; ///< in high, above data2
 	static constexpr unsigned kOriginShift = 32;   ///< in high
 
@@ -63,9 +62,10 @@ inline PackedMidiEvent pack (const MidiEvent& e) noexcept
 	static_assert (sizeof (MidiEvent) == 16 && offsetof (MidiEvent, channel) == 4 && offsetof (MidiEvent, type) == 5 &&
 	                   offsetof (MidiEvent, data1) == 6 && offsetof (MidiEvent, data2) == 8 &&
 	                   offsetof (MidiEvent, sequence) == 10 && offsetof (MidiEvent, origin) == 12,
-	              "the words follow this layout");
+	               "the words follow this layout");
 	using P = PackedMidiEvent;
-	return {std::uint64_t {static_cast<std::uint32_t> (e.sampleOffset)} | std::uint64_t {e.channel} << P::kChannelShift |
+	return {std::uint64_t {static_cast<std::uint32_t> (e.sampleOffset)} |
+	            std::uint64_t {e.channel} << P::kChannelShift |
 	            std::uint64_t {static_cast<std::uint8_t> (e.type)} << P::kTypeShift |
 	            std::uint64_t {e.data1} << P::kData1Shift,
 	        std::uint64_t {e.data2} | std::uint64_t {e.sequence} << P::kSequenceShift |
@@ -77,8 +77,7 @@ inline PackedMidiEvent pack (const MidiEvent& e) noexcept
     was written, and the core waits until the narrow stores have left it. */
 inline void storeWhole (MidiEvent& to, PackedMidiEvent e) noexcept
 {
-	_mm_storeu_si128 (reinterpret_cast<__m128i*> (&to),
-	                  _mm_set_epi64x (static_cast<long long> (e.high), static_cast<long long> (e.low)));
+	platform::storeWords (&to, e.low, e.high);
 }
 
 inline void storeWhole (MidiEvent& to, const MidiEvent& e) noexcept
@@ -90,7 +89,7 @@ inline void storeWhole (MidiEvent& to, const MidiEvent& e) noexcept
     become a call to memmove). */
 inline void copyWhole (MidiEvent& to, const MidiEvent& from) noexcept
 {
-	_mm_storeu_si128 (reinterpret_cast<__m128i*> (&to), _mm_loadu_si128 (reinterpret_cast<const __m128i*> (&from)));
+	platform::copy16 (&to, &from);
 }
 
 struct ParamChange

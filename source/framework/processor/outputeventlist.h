@@ -10,6 +10,7 @@
 #include "source/framework/processor/eventconversion.h"
 #include "source/framework/processor/eventlimits.h"
 #include "source/framework/processor/stablesort.h"
+#include "source/platform/inlining.h"
 
 #include "pluginterfaces/vst/ivstevents.h"
 
@@ -69,7 +70,7 @@ public:
 
 	/** As OutputEventList::add. Always inlined, as emit () is: an appender whose address
 	    reaches a call can no longer keep its count in a register. */
-	[[gnu::always_inline]] bool add (MidiEvent event) noexcept
+	ZEK_ALWAYS_INLINE bool add (MidiEvent event) noexcept
 	{
 		if (!listAccepts (count, event.type, event.data1))
 			return false;
@@ -77,7 +78,7 @@ public:
 		return true;
 	}
 	/** As OutputEventList::emit. */
-	[[gnu::always_inline]] void emit (MidiEvent event) noexcept
+	ZEK_ALWAYS_INLINE void emit (MidiEvent event) noexcept
 	{
 		if (limitToBlock (event, lastSample))
 			add (event);

@@ -176,14 +176,21 @@ TEST_P (PipelineRuns, OrderAsAStableSortWould)
 
 INSTANTIATE_TEST_SUITE_P (
     Blocks, PipelineRuns,
-    ::testing::Values (RunCase {{5, 10, 15}, {{0, 10, 20, 30}}},               // the last run outlasts the first
-                       RunCase {{1, 2, 3, 4, 5, 6, 7, 8}, {{4}, {1, 4}}},      // equal keys in two queues
-                       RunCase {{3, 1, 3, 7, 8, 9}, {}},                       // equal keys in two host runs
-                       RunCase {{9, 1, 5, 1, 1}, {{1}, {0, 1}}},               // too many runs to merge cheaply
-                       RunCase {{40, 41}, {{0}, {1}, {2}, {3}, {4}, {5}, {6}, {7}, {8}, {9}, {10}, {11}, {12}, {13},
-                                            {14}, {15}}},                      // more runs than are merged
-                       RunCase {{}, {{3, 3}, {1, 2}, {0}}},                    // parameter-borne only
-                       RunCase {{60, 61, 62, 63}, {{0, 1, 2, 3}, {4, 5}, {6}}}));
+    ::testing::Values (
+        // The last run outlasts the first.
+        RunCase {{5, 10, 15}, {{0, 10, 20, 30}}},
+        // Equal keys in two queues.
+        RunCase {{1, 2, 3, 4, 5, 6, 7, 8}, {{4}, {1, 4}}},
+        // Equal keys in two host runs.
+        RunCase {{3, 1, 3, 7, 8, 9}, {}},
+        // Too many runs to merge cheaply.
+        RunCase {{9, 1, 5, 1, 1}, {{1}, {0, 1}}},
+        // More runs than are merged.
+        RunCase {{40, 41}, {{0}, {1}, {2}, {3}, {4}, {5}, {6}, {7}, {8}, {9}, {10}, {11}, {12}, {13}, {14}, {15}}},
+        // Parameter-borne only.
+        RunCase {{}, {{3, 3}, {1, 2}, {0}}},
+        // Host events after every parameter-borne one.
+        RunCase {{60, 61, 62, 63}, {{0, 1, 2, 3}, {4, 5}, {6}}}));
 
 TEST_F (Pipeline, MergesRunsOfAFullList)
 {
