@@ -182,9 +182,34 @@ def smf_inputs():
         ">I", len(smpte)) + smpte
 
 
+# --- preset -----------------------------------------------------------------
+PROCESSOR_CLASS = b"9C3E51A74B0D4E28A61F7D35E2C84B01"
+
+
+def preset(chunks, list_id=b"List"):
+    """A .vstpreset file: the header, each chunk's data, the chunk list."""
+    data = b""
+    entries = []
+    for chunk_id, body in chunks:
+        entries.append((chunk_id, 48 + len(data), len(body)))
+        data += body
+    listed = list_id + u32(len(entries)) + b"".join(c + i64(o) + i64(n) for c, o, n in entries)
+    return b"VST3" + i32(1) + PROCESSOR_CLASS + i64(48 + len(data)) + data + listed
+
+
+def preset_inputs():
+    state = b"SKEZ" + u32(1) + u32(3) + u32(100) + f64(11 / 127) + u32(101) + f64(0.2) + u32(102) + f64(0.25)
+    controller = b"ZEKV" + u32(1) + u32(0) + f64(1.0)
+    yield "both-halves", preset(((b"Comp", state), (b"Cont", controller)))
+    yield "processor-only", preset(((b"Comp", state),))
+    yield "with-meta-information", preset(((b"Comp", state), (b"Cont", controller), (b"Info", b"<MetaInfo/>")))
+    yield "no-processor-state", preset(((b"Cont", controller),))
+    yield "chunk-in-the-header", preset(((b"Comp", state),))[:-16] + i64(40) + i64(16)
+
+
 def main():
     for target, inputs in (("process", process_inputs), ("state", state_inputs), ("notify", notify_inputs),
-                           ("params", params_inputs), ("smf", smf_inputs)):
+                           ("params", params_inputs), ("smf", smf_inputs), ("preset", preset_inputs)):
         folder = CORPUS / target
         folder.mkdir(parents=True, exist_ok=True)
         for name, data in inputs():

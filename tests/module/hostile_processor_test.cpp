@@ -30,16 +30,6 @@ constexpr ParamID kTargetCc = 100;
 constexpr ParamID kInterval = 101;
 constexpr ParamID kStep = 102;
 
-/** Output events of a run, with positions in the whole run. */
-std::vector<TimedEvent> outputOf (const hostkit::ProcessBlock& block, std::int64_t start)
-{
-	std::vector<TimedEvent> out;
-	for (const Event& e : block.outputEvents.all ())
-		out.push_back (
-		    {start + e.sampleOffset, e.type, e.midiCCOut.channel, e.midiCCOut.controlNumber, e.midiCCOut.value});
-	return out;
-}
-
 TEST (HostNotes, KeysOutsideTheMidiRangeAreDroppedAndLevelsOutside0To1AreClamped)
 {
 	Processor p;
@@ -130,22 +120,15 @@ TEST_P (RampInterruptions, OnlyANewTargetControllerStopsTheRamp)
 	constexpr std::int64_t kRampStart = 10;
 	constexpr std::int64_t kInterruptAt = kRampStart + 3 * kStepSamples + kBlock; // after the 3
 	constexpr std::int64_t kTotal = kRampStart + 101 * kStepSamples;
-	hostkit::ProcessBlock block (kBlock);
-	std::vector<TimedEvent> out;
-	for (std::int64_t start = 0; start < kTotal; start += kBlock)
-	{
-		ProcessData& data = block.prepare (kBlock);
-		if (start == 0)
-		{
-			block.inputChanges.add (thruId (11, 0), 0, cc (0));
-			block.inputChanges.add (thruId (11, 0), static_cast<int32> (kRampStart), cc (100));
-		}
+	const std::vector<moduletest::TimedInput> inputs = {moduletest::paramAt (0, thruId (11, 0), cc (0)),
+	                                                    moduletest::paramAt (kRampStart, thruId (11, 0), cc (100))};
+	const hostkit::BeforeBlock interrupt = [&] (hostkit::ProcessBlock& block, std::int64_t start) {
 		if (start == kInterruptAt / kBlock * kBlock)
 			GetParam ().act (p, block);
-		ASSERT_EQ (p.audio->process (data), kResultOk);
-		const auto blockOut = outputOf (block, start);
-		out.insert (out.end (), blockOut.begin (), blockOut.end ());
-	}
+	};
+	std::vector<TimedEvent> out;
+	for (const hostkit::TimedOutput& o : hostkit::runInputs (*p.audio, inputs, kTotal, kBlock, interrupt))
+		out.push_back (moduletest::timedEvent (o));
 
 	std::vector<TimedEvent> expected {{0, kCcOut, 0, 11, 0}};
 	for (int v = 1; v <= 100; ++v)

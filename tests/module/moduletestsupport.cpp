@@ -167,43 +167,18 @@ std::ostream& operator<< (std::ostream& os, const TimedEvent& e)
 	          << "}";
 }
 
-TimedInput paramAt (std::int64_t position, ParamID id, double value)
+TimedEvent timedEvent (const hostkit::TimedOutput& output)
 {
-	return {position, true, id, value, {}};
-}
-
-TimedInput eventAt (std::int64_t position, Event event)
-{
-	return {position, false, 0, 0.0, event};
+	const Event& e = output.event;
+	return {output.position, e.type, channelOf (e), keyOf (e), valueOf (e)};
 }
 
 std::vector<TimedEvent> runBlocks (IAudioProcessor& processor, const std::vector<TimedInput>& inputs,
                                    std::int64_t total, int32 blockSize)
 {
-	hostkit::ProcessBlock block (blockSize);
 	std::vector<TimedEvent> out;
-	for (std::int64_t start = 0; start < total; start += blockSize)
-	{
-		const auto length = static_cast<int32> (std::min<std::int64_t> (blockSize, total - start));
-		ProcessData& data = block.prepare (length);
-		for (const TimedInput& in : inputs)
-		{
-			if (in.position < start || in.position >= start + length)
-				continue;
-			const auto offset = static_cast<int32> (in.position - start);
-			if (in.isParam)
-				block.inputChanges.add (in.id, offset, in.value);
-			else
-			{
-				Event e = in.event;
-				e.sampleOffset = offset;
-				block.inputEvents.addEvent (e);
-			}
-		}
-		processor.process (data);
-		for (const Event& e : block.outputEvents.all ())
-			out.push_back ({start + e.sampleOffset, e.type, channelOf (e), keyOf (e), valueOf (e)});
-	}
+	for (const hostkit::TimedOutput& o : hostkit::runInputs (processor, inputs, total, blockSize))
+		out.push_back (timedEvent (o));
 	return out;
 }
 

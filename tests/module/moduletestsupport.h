@@ -2,6 +2,7 @@
 // exactly as a host does: through the exported functions and the factory only.
 #pragma once
 
+#include "hostkit/blockrun.h"
 #include "hostkit/pluginmodule.h"
 #include "hostkit/processbuffers.h"
 
@@ -56,22 +57,16 @@ struct TimedEvent
 };
 std::ostream& operator<< (std::ostream& os, const TimedEvent& e);
 
-/** One input of a run: a parameter point or a host event, at a position in the whole run. */
-struct TimedInput
-{
-	std::int64_t position;
-	bool isParam;
-	Steinberg::Vst::ParamID id;
-	double value;
-	Steinberg::Vst::Event event;
-};
-
-TimedInput paramAt (std::int64_t position, Steinberg::Vst::ParamID id, double value);
-TimedInput eventAt (std::int64_t position, Steinberg::Vst::Event event);
+using hostkit::eventAt;
+using hostkit::paramAt;
+using hostkit::TimedInput;
 
 /** Feeds the inputs through `total` samples cut into blocks of `blockSize`. */
 std::vector<TimedEvent> runBlocks (Steinberg::Vst::IAudioProcessor& processor, const std::vector<TimedInput>& inputs,
                                    std::int64_t total, Steinberg::int32 blockSize);
+
+/** An output event as a test compares it, at its position in the whole run. */
+TimedEvent timedEvent (const hostkit::TimedOutput& output);
 
 /** The event type in which controllers, pressure and bend leave the processor. */
 inline constexpr Steinberg::uint16 kCcOut = Steinberg::Vst::Event::kLegacyMIDICCOutEvent;

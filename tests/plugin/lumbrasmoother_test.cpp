@@ -3,6 +3,7 @@
 #include "source/plugin/lumbraparams.h"
 #include "source/plugin/lumbraprocessor.h"
 
+#include "hostkit/blockrun.h"
 #include "hostkit/processbuffers.h"
 #include "support/teststreams.h"
 
@@ -86,25 +87,18 @@ protected:
 	/** Runs the inputs over `total` samples in blocks of `blockSize`; the controller output. */
 	std::vector<Out> run (const std::vector<In>& inputs, std::int64_t total, int32 blockSize = 512)
 	{
+		std::vector<hostkit::TimedInput> points;
+		for (const In& in : inputs)
+			points.push_back (hostkit::paramAt (in.at, in.id, in.value));
 		std::vector<Out> out;
-		for (std::int64_t start = 0; start < total; start += blockSize)
-		{
-			const auto n = static_cast<int32> (std::min<std::int64_t> (blockSize, total - start));
-			ProcessData& data = block.prepare (n);
-			for (const In& in : inputs)
-				if (in.at >= start && in.at < start + n)
-					block.inputChanges.add (in.id, static_cast<int32> (in.at - start), in.value);
-			processor->process (data);
-			for (const Event& e : block.outputEvents.all ())
-				if (e.type == Event::kLegacyMIDICCOutEvent)
-					out.push_back (
-					    {start + e.sampleOffset, e.midiCCOut.channel, e.midiCCOut.controlNumber, e.midiCCOut.value});
-		}
+		for (const hostkit::TimedOutput& o : hostkit::runInputs (*processor, points, total, blockSize))
+			if (o.event.type == Event::kLegacyMIDICCOutEvent)
+				out.push_back (
+				    {o.position, o.event.midiCCOut.channel, o.event.midiCCOut.controlNumber, o.event.midiCCOut.value});
 		return out;
 	}
 
 	IPtr<LumbraProcessor> processor = owned (new LumbraProcessor);
-	hostkit::ProcessBlock block {4096};
 };
 
 std::vector<Out> steps (std::int64_t firstAt, std::int64_t every, std::initializer_list<int> values)

@@ -5,7 +5,7 @@
 #include "snapshotoptions.h"
 
 #include "hostkit/offscreenplugframe.h"
-#include "pluginhost.h"
+#include "hostkit/pluginhost.h"
 
 #include "base/source/fobject.h"
 #include "pluginterfaces/vst/ivsteditcontroller.h"
@@ -127,7 +127,7 @@ int run (const std::vector<std::string>& args)
 	options.bundle = hostkit::PluginModule::chooseBundle (options.bundle, LUMBRA_SNAPSHOT_DEFAULT_BUNDLE);
 
 	std::string error;
-	auto host = lumbrahost::PluginHost::open (options.bundle, error);
+	auto host = hostkit::PluginHost::open (options.bundle, error);
 	if (!host)
 		return fail (error);
 	for (const auto& [title, text] : options.parameters)

@@ -24,6 +24,8 @@ tresult PLUGIN_API HostEventList::getEvent (int32 index, Event& e)
 
 tresult PLUGIN_API HostEventList::addEvent (Event& e)
 {
+	if (bounded && events.size () == events.capacity ())
+		return kOutOfMemory;
 	events.push_back (e);
 	return kResultOk;
 }
@@ -49,6 +51,8 @@ tresult PLUGIN_API HostParamValueQueue::getPoint (int32 index, int32& sampleOffs
 
 tresult PLUGIN_API HostParamValueQueue::addPoint (int32 sampleOffset, ParamValue value, int32& index)
 {
+	if (bounded && points.size () == points.capacity ())
+		return kOutOfMemory;
 	index = getPointCount ();
 	points.push_back ({sampleOffset, value});
 	return kResultOk;
@@ -61,7 +65,7 @@ tresult PLUGIN_API HostParamValueQueue::queryInterface (const TUID iid, void** o
 
 int32 PLUGIN_API HostParameterChanges::getParameterCount ()
 {
-	return static_cast<int32> (queues.size ());
+	return static_cast<int32> (used);
 }
 
 IParamValueQueue* PLUGIN_API HostParameterChanges::getParameterData (int32 index)
@@ -73,16 +77,22 @@ IParamValueQueue* PLUGIN_API HostParameterChanges::getParameterData (int32 index
 
 IParamValueQueue* PLUGIN_API HostParameterChanges::addParameterData (const ParamID& id, int32& index)
 {
-	const auto known = indexOfId.find (id);
-	if (known != indexOfId.end ())
+	// A block names few parameters; a search is cheaper than a map that allocates.
+	for (std::size_t i = 0; i < used; ++i)
+		if (queues[i].getParameterId () == id)
+		{
+			index = static_cast<int32> (i);
+			return &queues[i];
+		}
+	if (used == queues.size ())
 	{
-		index = known->second;
-		return &queues[static_cast<std::size_t> (index)];
+		if (bounded)
+			return nullptr;
+		queues.emplace_back (id);
 	}
-	index = getParameterCount ();
-	indexOfId.emplace (id, index);
-	queues.emplace_back (id);
-	return &queues.back ();
+	queues[used].reuse (id);
+	index = static_cast<int32> (used);
+	return &queues[used++];
 }
 
 tresult PLUGIN_API HostParameterChanges::queryInterface (const TUID iid, void** obj)
@@ -90,11 +100,21 @@ tresult PLUGIN_API HostParameterChanges::queryInterface (const TUID iid, void** 
 	return answerQuery<IParameterChanges> (this, iid, obj);
 }
 
-void HostParameterChanges::add (ParamID id, int32 sampleOffset, ParamValue value)
+bool HostParameterChanges::add (ParamID id, int32 sampleOffset, ParamValue value)
 {
 	int32 index = 0;
 	int32 pointIndex = 0;
-	addParameterData (id, index)->addPoint (sampleOffset, value, pointIndex);
+	IParamValueQueue* queue = addParameterData (id, index);
+	return queue && queue->addPoint (sampleOffset, value, pointIndex) == kResultOk;
+}
+
+void HostParameterChanges::limit (std::size_t queueCount, std::size_t pointsEach)
+{
+	while (queues.size () < queueCount)
+		queues.emplace_back (0);
+	for (HostParamValueQueue& queue : queues)
+		queue.limit (pointsEach);
+	bounded = true;
 }
 
 ProcessBlock::ProcessBlock (int32 maxSamples)

@@ -8,7 +8,6 @@
 #include "pluginterfaces/vst/ivstparameterchanges.h"
 
 #include <deque>
-#include <unordered_map>
 #include <vector>
 
 namespace hostkit {
@@ -27,10 +26,18 @@ public:
 	void clear () { events.clear (); }
 	/** Room for `n` events, so that adding them never allocates. */
 	void reserve (std::size_t n) { events.reserve (n); }
+	/** Room for `n` events and never more: beyond them an event is refused, as a
+	    real-time host's fixed list refuses it. */
+	void limit (std::size_t n)
+	{
+		reserve (n);
+		bounded = true;
+	}
 	const std::vector<Steinberg::Vst::Event>& all () const { return events; }
 
 private:
 	std::vector<Steinberg::Vst::Event> events;
+	bool bounded = false;
 };
 
 class HostParamValueQueue final : public Steinberg::Vst::IParamValueQueue
@@ -49,6 +56,19 @@ public:
 	Steinberg::uint32 PLUGIN_API addRef () override { return 1; }
 	Steinberg::uint32 PLUGIN_API release () override { return 1; }
 
+	/** Empties the queue for another parameter, keeping its room. */
+	void reuse (Steinberg::Vst::ParamID newId)
+	{
+		id = newId;
+		points.clear ();
+	}
+	/** Room for `n` points and never more. */
+	void limit (std::size_t n)
+	{
+		points.reserve (n);
+		bounded = true;
+	}
+
 private:
 	struct Point
 	{
@@ -57,6 +77,7 @@ private:
 	};
 	Steinberg::Vst::ParamID id;
 	std::vector<Point> points;
+	bool bounded = false;
 };
 
 class HostParameterChanges final : public Steinberg::Vst::IParameterChanges
@@ -71,17 +92,19 @@ public:
 	Steinberg::uint32 PLUGIN_API addRef () override { return 1; }
 	Steinberg::uint32 PLUGIN_API release () override { return 1; }
 
-	/** Adds one point to the parameter's queue, creating the queue on first use. */
-	void add (Steinberg::Vst::ParamID id, Steinberg::int32 sampleOffset, Steinberg::Vst::ParamValue value);
-	void clear ()
-	{
-		queues.clear ();
-		indexOfId.clear ();
-	}
+	/** Adds one point to the parameter's queue, creating the queue on first use; false
+	    when a limit refuses it. */
+	bool add (Steinberg::Vst::ParamID id, Steinberg::int32 sampleOffset, Steinberg::Vst::ParamValue value);
+	/** Empties every queue; their room stays for the next block. */
+	void clear () { used = 0; }
+	/** Room for `queueCount` parameters of `pointsEach` points and never more, so that a
+	    real-time host never allocates here. */
+	void limit (std::size_t queueCount, std::size_t pointsEach);
 
 private:
 	std::deque<HostParamValueQueue> queues; // queues handed out stay where they are
-	std::unordered_map<Steinberg::Vst::ParamID, Steinberg::int32> indexOfId;
+	std::size_t used = 0;
+	bool bounded = false;
 };
 
 /** A stereo-in, stereo-out block with event and parameter lists, ready for process (). */

@@ -1,24 +1,12 @@
 #include "hostoptions.h"
 
-#include <cerrno>
+#include "hostkit/typednumber.h"
+
 #include <cmath>
-#include <cstdlib>
 
 namespace lumbrahost {
 
-bool parseNumber (const std::string& text, double& value)
-{
-	if (text.empty ())
-		return false;
-	char* end = nullptr;
-	errno = 0;
-	value = std::strtod (text.c_str (), &end);
-	if (errno != 0 || end == text.c_str ())
-		return false;
-	while (*end == ' ')
-		++end;
-	return *end == 0 && std::isfinite (value);
-}
+using hostkit::parseNumber;
 
 const char* usageText ()
 {
@@ -33,6 +21,8 @@ const char* usageText ()
 	       "  --block-size N       samples per processing block (default 512)\n"
 	       "  --events             list every output event: sample, channel, kind, data bytes\n"
 	       "  --plot FILE.png      draw the target controller's values in and out, and the notes\n"
+	       "  --preset FILE        load a .vstpreset file before the parameters are set\n"
+	       "  --save-preset FILE   save the settings as a .vstpreset file once the parameters are set\n"
 	       "  --help               show this text\n"
 	       "  --version            show the version\n";
 }
@@ -88,6 +78,18 @@ std::string parseOptions (const std::vector<std::string>& args, HostOptions& opt
 			if (!takeValue () || value.empty ())
 				return "--plot needs a PNG file name";
 			options.plot = value;
+		}
+		else if (name == "--preset")
+		{
+			if (!takeValue () || value.empty ())
+				return "--preset needs a .vstpreset file";
+			options.preset = value;
+		}
+		else if (name == "--save-preset")
+		{
+			if (!takeValue () || value.empty ())
+				return "--save-preset needs a file name";
+			options.savePreset = value;
 		}
 		else if (name == "--sample-rate")
 		{

@@ -12,7 +12,9 @@ struct HostOptions
 	std::string bundle;
 	std::string input;
 	std::string output;
-	std::string plot; ///< a PNG file to draw the run into; empty for none
+	std::string plot;       ///< a PNG file to draw the run into; empty for none
+	std::string preset;     ///< a .vstpreset file to load first; empty for none
+	std::string savePreset; ///< where to save the settings once set; empty for none
 	double sampleRate = 48000.0;
 	int blockSize = 512;
 	bool listEvents = false;
@@ -26,8 +28,5 @@ struct HostOptions
 std::string parseOptions (const std::vector<std::string>& args, HostOptions& options);
 
 const char* usageText ();
-
-/** A finite decimal number as a user types it, spaces around it allowed. */
-bool parseNumber (const std::string& text, double& value);
 
 } // namespace lumbrahost

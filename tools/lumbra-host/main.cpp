@@ -3,11 +3,12 @@
 #include "hostoptions.h"
 #include "midirun.h"
 #include "outputfile.h"
-#include "pluginhost.h"
 #include "productversion.h"
 #include "runplotdata.h"
 #include "runsummary.h"
 #include "smf.h"
+
+#include "hostkit/pluginhost.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -59,14 +60,24 @@ int run (const std::vector<std::string>& args)
 		             " hours; lumbra-host takes files of up to 6 hours");
 
 	std::string error;
-	std::unique_ptr<PluginHost> host = PluginHost::open (options.bundle, error);
+	std::unique_ptr<hostkit::PluginHost> host = hostkit::PluginHost::open (options.bundle, error);
 	if (!host)
 		return fail ("cannot load plug-in bundle '" + options.bundle + "': " + error);
+	if (!options.preset.empty ())
+		if (const std::string problem = host->loadPreset (options.preset); !problem.empty ())
+			return fail (problem);
 	for (const auto& [title, value] : options.parameters)
 		if (const std::string problem = host->setParameter (title, value); !problem.empty ())
 			return fail (problem);
 	if (const std::string problem = host->startProcessing (options.sampleRate, options.blockSize); !problem.empty ())
 		return fail (problem);
+	if (!options.savePreset.empty ())
+	{
+		// The processor's state holds what it has been handed; so it is handed the settings first.
+		host->flushParameters ();
+		if (const std::string problem = host->savePreset (options.savePreset); !problem.empty ())
+			return fail (problem);
+	}
 
 	double target = -1;
 	const bool hasTarget = host->plainValue ("Target CC", target);

@@ -1,5 +1,7 @@
 #include "midirun.h"
 
+#include "hostkit/blockrun.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -7,6 +9,7 @@ namespace lumbrahost {
 
 using namespace Steinberg;
 using namespace Steinberg::Vst;
+using namespace hostkit;
 
 namespace {
 
@@ -66,84 +69,104 @@ double lastMessageSeconds (const SmfFile& file)
 	return file.hasMessages ? TempoMap (file).secondsAt (file.lastMessageTick) : 0.0;
 }
 
-RunResult runMidiFile (PluginHost& host, const SmfFile& file, double sampleRate, int32 blockSize,
-                       const std::vector<OutputListener*>& listeners)
+namespace {
+
+/** The file's messages through the plug-in, block after block, until the output goes quiet. */
+class MidiFileRun final : public hostkit::BlockRun
 {
-	RunResult result;
-	const TempoMap tempo (file);
-	// A long silence before the end-of-track event needs no processing.
-	const std::int64_t fileEnd =
-	    file.hasMessages ? std::llround (tempo.secondsAt (file.lastMessageTick) * sampleRate) + 1 : 0;
-	const auto quiet = static_cast<std::int64_t> (kQuietSecondsToStop * sampleRate);
-	const std::int64_t hardStop = fileEnd + static_cast<std::int64_t> (kLongestTailSeconds * sampleRate);
+public:
+	MidiFileRun (hostkit::PluginHost& host, const SmfFile& file, double sampleRate, int32 blockSize,
+	             const std::vector<OutputListener*>& listeners, RunResult& result)
+	: host (host), tempo (file), sampleRate (sampleRate), blockSize (blockSize), listeners (listeners), result (result),
+	  input (file, tempo, sampleRate, result)
+	{
+		// A long silence before the end-of-track event needs no processing.
+		fileEnd = file.hasMessages ? std::llround (tempo.secondsAt (file.lastMessageTick) * sampleRate) + 1 : 0;
+		quiet = static_cast<std::int64_t> (kQuietSecondsToStop * sampleRate);
+		hardStop = fileEnd + static_cast<std::int64_t> (kLongestTailSeconds * sampleRate);
+		context.sampleRate = sampleRate;
+		context.state = ProcessContext::kPlaying | ProcessContext::kTempoValid | ProcessContext::kTimeSigValid;
+		context.timeSigNumerator = 4;
+		context.timeSigDenominator = 4;
+	}
 
-	hostkit::ProcessBlock block (blockSize);
-	block.inputEvents.reserve (kMostEventsPerBlock);
-	ProcessContext context {};
-	context.sampleRate = sampleRate;
-	context.state = ProcessContext::kPlaying | ProcessContext::kTempoValid | ProcessContext::kTimeSigValid;
-	context.timeSigNumerator = 4;
-	context.timeSigDenominator = 4;
-
-	TimedMessages input (file, tempo, sampleRate, result);
-	std::int64_t lastOutput = 0;
-	for (std::int64_t start = 0;; start += blockSize)
+	int32 blockLength (std::int64_t start) override
 	{
 		const std::int64_t end = start + blockSize;
 		if (start >= fileEnd && (end - std::max (lastOutput, fileEnd) > quiet || start >= hardStop))
-			break;
-		block.prepare (blockSize);
-		std::size_t events = 0;
-		std::size_t points = 0;
-		for (; input.before (end); input.advance ())
+			return 0;
+		return blockSize;
+	}
+
+	void fill (hostkit::BlockFill& fill) override
+	{
+		for (; input.before (fill.end ()); input.advance ())
 		{
-			const HostInput sent = routeMidi (input.current ().bytes,
-			                                  static_cast<int32> (input.currentSample () - start), host.midiMapping ());
+			const HostInput sent =
+			    routeMidi (input.current ().bytes, static_cast<int32> (input.currentSample () - fill.start ()),
+			               host.midiMapping ());
 			switch (sent.route)
 			{
 				case HostInput::Route::Event:
-				{
-					if (events == kMostEventsPerBlock)
-					{
-						++result.overLimit;
-						break;
-					}
-					Event e = sent.event;
-					block.inputEvents.addEvent (e);
-					++events;
-					++result.sentAsEvents;
+					if (fill.add (hostkit::eventAt (input.currentSample (), sent.event)))
+						++result.sentAsEvents;
 					break;
-				}
 				case HostInput::Route::Parameter:
-					if (points == kMostPointsPerBlock)
-					{
-						++result.overLimit;
-						break;
-					}
-					block.inputChanges.add (sent.id, sent.event.sampleOffset, sent.value);
-					++points;
-					++result.sentAsParameters;
+					if (fill.add (hostkit::paramAt (input.currentSample (), sent.id, sent.value)))
+						++result.sentAsParameters;
 					break;
 				case HostInput::Route::Dropped: ++result.dropped; break;
 			}
 		}
+	}
+
+	void process (hostkit::ProcessBlock& block, std::int64_t start) override
+	{
 		context.projectTimeSamples = start;
 		context.tempo = tempo.tempoAt (tempo.tickAt (static_cast<double> (start) / sampleRate));
 		host.process (block, context);
-		++result.blocks;
-		result.samples = end;
-
-		for (const Event& e : block.outputEvents.all ())
-		{
-			const MidiMessage message = midiFromEvent (e);
-			if (message.empty ())
-				continue;
-			++result.out[index (kindOf (message))];
-			lastOutput = start + e.sampleOffset;
-			for (OutputListener* listener : listeners)
-				listener->message (lastOutput, message);
-		}
 	}
+
+	void output (const hostkit::TimedOutput& output) override
+	{
+		const MidiMessage message = midiFromEvent (output.event);
+		if (message.empty ())
+			return;
+		++result.out[index (kindOf (message))];
+		lastOutput = output.position;
+		for (OutputListener* listener : listeners)
+			listener->message (lastOutput, message);
+	}
+
+private:
+	hostkit::PluginHost& host;
+	const TempoMap tempo;
+	double sampleRate;
+	int32 blockSize;
+	const std::vector<OutputListener*>& listeners;
+	RunResult& result;
+	TimedMessages input;
+	ProcessContext context {};
+	std::int64_t fileEnd = 0;
+	std::int64_t quiet = 0;
+	std::int64_t hardStop = 0;
+	std::int64_t lastOutput = 0;
+};
+
+} // namespace
+
+RunResult runMidiFile (hostkit::PluginHost& host, const SmfFile& file, double sampleRate, int32 blockSize,
+                       const std::vector<OutputListener*>& listeners)
+{
+	RunResult result;
+	hostkit::ProcessBlock block (blockSize);
+	block.inputEvents.reserve (kMostEventsPerBlock);
+	MidiFileRun run (host, file, sampleRate, blockSize, listeners, result);
+	const hostkit::BlockRunCounts counts =
+	    hostkit::runThroughBlocks (run, block, {kMostEventsPerBlock, kMostPointsPerBlock});
+	result.overLimit = counts.overLimit;
+	result.blocks = counts.blocks;
+	result.samples = counts.samples;
 	return result;
 }
 

@@ -3,9 +3,10 @@
 // it comes, so that nothing grows with the number of events but what they keep.
 #pragma once
 
-#include "midirouting.h"
-#include "pluginhost.h"
 #include "smf.h"
+
+#include "hostkit/midirouting.h"
+#include "hostkit/pluginhost.h"
 
 #include <array>
 #include <cstddef>
@@ -13,6 +14,9 @@
 #include <vector>
 
 namespace lumbrahost {
+
+using hostkit::MidiKind;
+using hostkit::MidiMessage;
 
 // What one block carries at most, as the event list and the parameter changes of a
 // host have room for: as many as the plug-in reads. Messages beyond them in one block
@@ -45,7 +49,7 @@ double lastMessageSeconds (const SmfFile& file);
 
 /** Processes from the start of the file to its last message, then on while the plug-in
     keeps sending (a smoothing ramp finishing), until one second passes without output. */
-RunResult runMidiFile (PluginHost& host, const SmfFile& file, double sampleRate, Steinberg::int32 blockSize,
+RunResult runMidiFile (hostkit::PluginHost& host, const SmfFile& file, double sampleRate, Steinberg::int32 blockSize,
                        const std::vector<OutputListener*>& listeners);
 
 } // namespace lumbrahost

@@ -1,6 +1,6 @@
 #include "runplotdata.h"
 
-#include "midirouting.h"
+#include "hostkit/midirouting.h"
 
 #include <utility>
 
@@ -15,10 +15,10 @@ PlotData plotOfRun (std::string title, const SmfFile& input, const TargetValues&
 	SmfEvent e;
 	while (events.next (e))
 	{
-		const MidiKind kind = kindOf (e.bytes);
-		if (kind == MidiKind::NoteOn)
+		const hostkit::MidiKind kind = hostkit::kindOf (e.bytes);
+		if (kind == hostkit::MidiKind::NoteOn)
 			plot.addNoteOn (tempo.secondsAt (e.tick));
-		else if (kind == MidiKind::ControlChange && e.bytes[1] == plot.targetController ())
+		else if (kind == hostkit::MidiKind::ControlChange && e.bytes[1] == plot.targetController ())
 		{
 			const int channel = e.bytes[0] & 0x0F;
 			if (channel == 0)

@@ -1,6 +1,7 @@
 #include "pluginhost.h"
 
-#include "hostoptions.h"
+#include "bytefile.h"
+#include "typednumber.h"
 
 #include "public.sdk/source/common/memorystream.h"
 #include "public.sdk/source/vst/hosting/hostclasses.h"
@@ -10,22 +11,32 @@
 #include <algorithm>
 #include <cstring>
 
-namespace lumbrahost {
+namespace hostkit {
 
 using namespace Steinberg;
 using namespace Steinberg::Vst;
 
-namespace {
-
-/** Accepts the controller's edits and restart requests; the mapping is asked afresh
-    for every MIDI message, so a changed assignment needs no further work here. */
+/** Accepts the controller's edits and restart requests and passes them to the host's
+    listener, when there is one. */
 class HostComponentHandler final : public IComponentHandler
 {
 public:
+	explicit HostComponentHandler (ControllerListener*& listener) : listener (listener) {}
+
 	tresult PLUGIN_API beginEdit (ParamID) override { return kResultOk; }
-	tresult PLUGIN_API performEdit (ParamID, ParamValue) override { return kResultOk; }
+	tresult PLUGIN_API performEdit (ParamID id, ParamValue value) override
+	{
+		if (listener)
+			listener->edited (id, value);
+		return kResultOk;
+	}
 	tresult PLUGIN_API endEdit (ParamID) override { return kResultOk; }
-	tresult PLUGIN_API restartComponent (int32) override { return kResultOk; }
+	tresult PLUGIN_API restartComponent (int32 flags) override
+	{
+		if (listener)
+			listener->restartRequested (flags);
+		return kResultOk;
+	}
 
 	tresult PLUGIN_API queryInterface (const TUID iid, void** obj) override
 	{
@@ -40,7 +51,18 @@ public:
 	// Owned by the host, which takes it back from the controller before it goes.
 	uint32 PLUGIN_API addRef () override { return 1; }
 	uint32 PLUGIN_API release () override { return 1; }
+
+private:
+	ControllerListener*& listener;
 };
+
+namespace {
+
+std::vector<std::uint8_t> bytesOf (const MemoryStream& stream)
+{
+	const auto* data = reinterpret_cast<const std::uint8_t*> (stream.getData ());
+	return data ? std::vector<std::uint8_t> (data, data + stream.getSize ()) : std::vector<std::uint8_t> {};
+}
 
 std::string narrow (const TChar* text)
 {
@@ -67,7 +89,6 @@ std::unique_ptr<PluginHost> PluginHost::open (const std::string& bundle, std::st
 std::string PluginHost::bringUp ()
 {
 	IPluginFactory* factory = module->factory ();
-	TUID processorClass {};
 	bool found = false;
 	for (int32 i = 0; i < factory->countClasses () && !found; ++i)
 	{
@@ -121,7 +142,7 @@ std::string PluginHost::bringUp ()
 			connected = true;
 		}
 	}
-	handler = std::make_unique<HostComponentHandler> ();
+	handler = std::make_unique<HostComponentHandler> (listener);
 	controller->setComponentHandler (handler.get ());
 
 	// The controller shows what the processor holds, as after loading a project.
@@ -142,11 +163,7 @@ PluginHost::~PluginHost ()
 
 void PluginHost::shutDown ()
 {
-	if (active)
-	{
-		processor->setProcessing (false);
-		component->setActive (false);
-	}
+	stopProcessing ();
 	if (connected)
 	{
 		componentConnection->disconnect (controllerConnection);
@@ -208,7 +225,23 @@ std::vector<std::string> PluginHost::settings () const
 	return out;
 }
 
+void PluginHost::setControllerListener (ControllerListener* newListener)
+{
+	listener = newListener;
+}
+
 std::string PluginHost::setParameter (const std::string& title, const std::string& text)
+{
+	ParamID id = 0;
+	double value = 0;
+	std::string problem = applyParameter (title, text, id, value);
+	if (problem.empty ())
+		pending.push_back ({id, value});
+	return problem;
+}
+
+std::string PluginHost::applyParameter (const std::string& title, const std::string& text, ParamID& id,
+                                        double& normalized)
 {
 	ParameterInfo info {};
 	if (!findParameter (title, info))
@@ -236,7 +269,8 @@ std::string PluginHost::setParameter (const std::string& title, const std::strin
 			return "'" + text + "' is off the grid" + which;
 	}
 	controller->setParamNormalized (info.id, value);
-	pending.push_back ({info.id, value});
+	id = info.id;
+	normalized = value;
 	return {};
 }
 
@@ -256,7 +290,7 @@ bool PluginHost::plainValue (const std::string& title, double& value) const
 	return true;
 }
 
-std::string PluginHost::startProcessing (double sampleRate, int32 maxBlockSize)
+std::string PluginHost::startProcessing (double sampleRate, int32 maxBlockSize, int32 processMode)
 {
 	SpeakerArrangement inputs = SpeakerArr::kStereo;
 	SpeakerArrangement outputs = SpeakerArr::kStereo;
@@ -268,14 +302,24 @@ std::string PluginHost::startProcessing (double sampleRate, int32 maxBlockSize)
 
 	if (processor->canProcessSampleSize (kSample32) != kResultOk)
 		return "the processor cannot process 32-bit samples";
-	ProcessSetup setup {kOffline, kSample32, maxBlockSize, sampleRate};
+	ProcessSetup setup {processMode, kSample32, maxBlockSize, sampleRate};
 	if (processor->setupProcessing (setup) != kResultOk)
 		return "the processor refused the processing set-up";
 	if (component->setActive (true) != kResultOk)
 		return "the processor refused to activate";
 	active = true;
+	maxBlock = maxBlockSize;
 	processor->setProcessing (true); // many processors answer kNotImplemented; that is fine
 	return {};
+}
+
+void PluginHost::stopProcessing ()
+{
+	if (!active)
+		return;
+	processor->setProcessing (false);
+	component->setActive (false);
+	active = false;
 }
 
 void PluginHost::process (hostkit::ProcessBlock& block, ProcessContext& context)
@@ -287,4 +331,70 @@ void PluginHost::process (hostkit::ProcessBlock& block, ProcessContext& context)
 	processor->process (block.data);
 }
 
-} // namespace lumbrahost
+bool PluginHost::currentStates (PresetStates& states) const
+{
+	MemoryStream componentState;
+	if (component->getState (&componentState) != kResultOk)
+		return false;
+	states.component = bytesOf (componentState);
+	// A controller that keeps nothing of its own answers with no bytes or kNotImplemented.
+	MemoryStream controllerState;
+	states.controller =
+	    controller->getState (&controllerState) == kResultOk ? bytesOf (controllerState) : std::vector<std::uint8_t> {};
+	return true;
+}
+
+std::string PluginHost::applyStates (const PresetStates& states)
+{
+	// The stream is the caller's memory; MemoryStream only reads it.
+	const auto stream = [] (const std::vector<std::uint8_t>& bytes) {
+		return MemoryStream (const_cast<std::uint8_t*> (bytes.data ()), static_cast<TSize> (bytes.size ()));
+	};
+	MemoryStream forProcessor = stream (states.component);
+	if (component->setState (&forProcessor) != kResultOk)
+		return "the processor refused the preset's state";
+	MemoryStream forController = stream (states.component);
+	controller->setComponentState (&forController);
+	if (!states.controller.empty ())
+	{
+		MemoryStream own = stream (states.controller);
+		if (controller->setState (&own) != kResultOk)
+			return "the edit controller refused the preset's state";
+	}
+	return {};
+}
+
+std::string PluginHost::loadPreset (const std::string& path)
+{
+	std::vector<std::uint8_t> bytes;
+	if (std::string problem = readByteFile (path, bytes); !problem.empty ())
+		return "cannot read preset '" + path + "': " + problem;
+	PresetStates states;
+	if (std::string problem = readPreset (bytes.data (), bytes.size (), processorClass, states); !problem.empty ())
+		return "cannot load preset '" + path + "': " + problem;
+	if (std::string problem = applyStates (states); !problem.empty ())
+		return "cannot load preset '" + path + "': " + problem;
+	return {};
+}
+
+std::string PluginHost::savePreset (const std::string& path)
+{
+	PresetStates states;
+	if (!currentStates (states))
+		return "cannot save preset '" + path + "': the processor gave no state";
+	if (std::string problem = writeByteFile (path, writePreset (processorClass, states)); !problem.empty ())
+		return "cannot save preset '" + path + "': " + problem;
+	return {};
+}
+
+void PluginHost::flushParameters ()
+{
+	if (!active || pending.empty ())
+		return;
+	ProcessBlock block (maxBlock);
+	block.prepare (0);
+	ProcessContext context {};
+	process (block, context);
+}
+
+} // namespace hostkit

@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace lumbrahost {
+namespace hostkit {
 
 enum class MidiKind
 {
@@ -63,11 +63,17 @@ struct HostInput
 	double value = 0.0;
 };
 
-/** Routes a channel message at a sample offset; the mapping may be null. */
-HostInput routeMidi (const std::vector<std::uint8_t>& message, Steinberg::int32 sampleOffset,
+/** Routes a channel message at a sample offset; the mapping may be null. Allocates
+    nothing, so a real-time host may call it, with a mapping that answers in real time. */
+HostInput routeMidi (const std::uint8_t* message, std::size_t size, Steinberg::int32 sampleOffset,
                      Steinberg::Vst::IMidiMapping* mapping);
+inline HostInput routeMidi (const std::vector<std::uint8_t>& message, Steinberg::int32 sampleOffset,
+                            Steinberg::Vst::IMidiMapping* mapping)
+{
+	return routeMidi (message.data (), message.size (), sampleOffset, mapping);
+}
 
 /** The MIDI message of an output event; empty for events that have none. */
 MidiMessage midiFromEvent (const Steinberg::Vst::Event& event);
 
-} // namespace lumbrahost
+} // namespace hostkit

@@ -5,7 +5,7 @@
 
 #include <string>
 
-namespace lumbrahost {
+namespace hostkit {
 
 struct ParameterRange
 {
@@ -20,4 +20,4 @@ struct ParameterRange
 	std::string describe () const;
 };
 
-} // namespace lumbrahost
+} // namespace hostkit

@@ -4,9 +4,10 @@
 // with the processor's state, then processing set up and run block by block.
 #pragma once
 
-#include "hostkit/pluginmodule.h"
-#include "hostkit/processbuffers.h"
 #include "parameterrange.h"
+#include "pluginmodule.h"
+#include "presetfile.h"
+#include "processbuffers.h"
 
 #include "public.sdk/source/vst/hosting/hostclasses.h"
 
@@ -19,7 +20,20 @@
 #include <string>
 #include <vector>
 
-namespace lumbrahost {
+namespace hostkit {
+
+/** Hears what the controller tells its host; called on the thread the controller calls from. */
+class ControllerListener
+{
+public:
+	virtual ~ControllerListener () = default;
+	/** A user's edit of a parameter, as the editor sends it to the host. */
+	virtual void edited (Steinberg::Vst::ParamID id, Steinberg::Vst::ParamValue value) = 0;
+	/** The controller asks for a restart, for example with new MIDI assignments. */
+	virtual void restartRequested (Steinberg::int32 flags) = 0;
+};
+
+class HostComponentHandler;
 
 class PluginHost
 {
@@ -40,6 +54,14 @@ public:
 	    is no value at all. An empty string on success, else the reason. */
 	std::string setParameter (const std::string& title, const std::string& text);
 
+	/** As setParameter, refusing alike, but leaves the processor's side to the caller: on
+	    success `id` and `value` are what to send it. [UI thread] */
+	std::string applyParameter (const std::string& title, const std::string& text, Steinberg::Vst::ParamID& id,
+	                            double& value);
+
+	/** Where the controller's edits and restart requests go; null for nowhere. [UI thread] */
+	void setControllerListener (ControllerListener* listener);
+
 	/** Each settable parameter as "Title value units", in the plug-in's own words. */
 	std::vector<std::string> settings () const;
 
@@ -50,13 +72,37 @@ public:
 	bool plainValue (const std::string& title, double& value) const;
 
 	/** Sets up processing and activates the instance. An empty string on success. */
-	std::string startProcessing (double sampleRate, Steinberg::int32 maxBlockSize);
+	std::string startProcessing (double sampleRate, Steinberg::int32 maxBlockSize,
+	                             Steinberg::int32 processMode = Steinberg::Vst::kOffline);
+	/** Deactivates the instance, for another set-up or the end. */
+	void stopProcessing ();
 
 	/** Processes one block; the first block also carries the parameters set so far. */
-	void process (hostkit::ProcessBlock& block, Steinberg::Vst::ProcessContext& context);
+	void process (ProcessBlock& block, Steinberg::Vst::ProcessContext& context);
+
+	/** Loads a .vstpreset file into both halves, as a host does: the processor's state
+	    through setState, the same bytes through the controller's setComponentState, then
+	    the controller's own state. A file that is no preset of this plug-in's processor is
+	    refused whole. An empty string on success, else the reason. [UI thread] */
+	std::string loadPreset (const std::string& path);
+	/** Writes both halves' current states as a .vstpreset file. [UI thread] */
+	std::string savePreset (const std::string& path);
+	/** Both halves' states as a preset holds them; false when a half gives none. */
+	bool currentStates (PresetStates& states) const;
+	/** Applies states already checked; an empty string on success, else the reason. */
+	std::string applyStates (const PresetStates& states);
+
+	/** Hands the parameters set so far to the processor in a block of no samples, as a host
+	    flushes parameters, so that its state holds them. Only while processing is set up and
+	    no other thread processes. */
+	void flushParameters ();
 
 	/** The instance's edit controller, for what else a host does with it (its editor). */
 	Steinberg::Vst::IEditController* editController () const { return controller.get (); }
+
+	/** The processor, for a host that runs blocks on a thread of its own and hands them
+	    the parameter changes itself. [audio thread, while processing] */
+	Steinberg::Vst::IAudioProcessor& audioProcessor () const { return *processor; }
 
 	/** The controller's MIDI mapping; null when it has none. */
 	Steinberg::Vst::IMidiMapping* midiMapping () const { return mapping.get (); }
@@ -71,6 +117,8 @@ private:
 
 	std::unique_ptr<hostkit::PluginModule> module;
 	std::string className;
+	Steinberg::TUID processorClass {};
+	Steinberg::int32 maxBlock = 0;
 	// The SDK's host application counts no references; the host owns it outright.
 	std::unique_ptr<Steinberg::Vst::HostApplication> hostContext;
 	Steinberg::IPtr<Steinberg::Vst::IComponent> component;
@@ -79,7 +127,8 @@ private:
 	Steinberg::IPtr<Steinberg::Vst::IMidiMapping> mapping;
 	Steinberg::IPtr<Steinberg::Vst::IConnectionPoint> componentConnection;
 	Steinberg::IPtr<Steinberg::Vst::IConnectionPoint> controllerConnection;
-	std::unique_ptr<Steinberg::Vst::IComponentHandler> handler;
+	std::unique_ptr<HostComponentHandler> handler;
+	ControllerListener* listener = nullptr;
 	bool componentInitialised = false;
 	bool controllerInitialised = false;
 	bool connected = false;
@@ -93,4 +142,4 @@ private:
 	std::vector<PendingChange> pending;
 };
 
-} // namespace lumbrahost
+} // namespace hostkit

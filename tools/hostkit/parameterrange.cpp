@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
-namespace lumbrahost {
+namespace hostkit {
 namespace {
 
 // Plain values come out of floating-point conversions; nearer than this is equal.
@@ -42,4 +42,4 @@ std::string ParameterRange::describe () const
 	return text;
 }
 
-} // namespace lumbrahost
+} // namespace hostkit

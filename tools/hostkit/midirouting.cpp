@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace lumbrahost {
+namespace hostkit {
 
 using namespace Steinberg;
 using namespace Steinberg::Vst;
@@ -67,15 +67,15 @@ MidiKind kindOf (const std::uint8_t* message, std::size_t size)
 	}
 }
 
-HostInput routeMidi (const std::vector<std::uint8_t>& message, int32 sampleOffset, IMidiMapping* mapping)
+HostInput routeMidi (const std::uint8_t* message, std::size_t size, int32 sampleOffset, IMidiMapping* mapping)
 {
 	HostInput input;
-	const MidiKind kind = kindOf (message);
-	if (kind == MidiKind::Meta || kind == MidiKind::SystemExclusive || message.size () < 2)
+	const MidiKind kind = kindOf (message, size);
+	if (kind == MidiKind::Meta || kind == MidiKind::SystemExclusive || size < 2)
 		return input;
 	const auto channel = static_cast<int16> (message[0] & 0x0F);
 	const std::uint8_t data1 = message[1];
-	const std::uint8_t data2 = message.size () > 2 ? message[2] : 0;
+	const std::uint8_t data2 = size > 2 ? message[2] : 0;
 
 	Event& e = input.event;
 	e.busIndex = 0;
@@ -168,4 +168,4 @@ MidiMessage midiFromEvent (const Event& e)
 	}
 }
 
-} // namespace lumbrahost
+} // namespace hostkit

@@ -1,0 +1,95 @@
+// Presets through the plug-in host and the built bundle, as a DAW loads them:
+// both halves take what was saved, and a damaged file changes nothing.
+#include "hostkit/bytefile.h"
+#include "hostkit/pluginhost.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <memory>
+
+using hostkit::PluginHost;
+
+namespace {
+
+std::unique_ptr<PluginHost> openHost ()
+{
+	std::string error;
+	auto host = PluginHost::open (LUMBRA_BUNDLE_PATH, error);
+	EXPECT_TRUE (host) << error;
+	return host;
+}
+
+std::string tempPath (const std::string& name)
+{
+	return ::testing::TempDir () + "lumbra_preset_" + std::to_string (getpid ()) + "_" + name;
+}
+
+} // namespace
+
+TEST (HostPreset, SavedSettingsLoadIntoAFreshInstance)
+{
+	const std::string path = tempPath ("saved.vstpreset");
+	std::vector<std::string> saved;
+	{
+		auto host = openHost ();
+		ASSERT_TRUE (host);
+		ASSERT_EQ (host->setParameter ("Interval", "20"), "");
+		ASSERT_EQ (host->setParameter ("Step", "3"), "");
+		ASSERT_EQ (host->startProcessing (48000, 256), "");
+		host->flushParameters ();
+		ASSERT_EQ (host->savePreset (path), "");
+		saved = host->settings ();
+	}
+	auto fresh = openHost ();
+	ASSERT_TRUE (fresh);
+	ASSERT_NE (fresh->settings (), saved);
+	ASSERT_EQ (fresh->loadPreset (path), "");
+	EXPECT_EQ (fresh->settings (), saved);
+
+	// The processor took it too: what it saves now is the file, byte for byte.
+	const std::string again = tempPath ("again.vstpreset");
+	ASSERT_EQ (fresh->savePreset (again), "");
+	std::vector<std::uint8_t> first, second;
+	ASSERT_EQ (hostkit::readByteFile (path, first), "");
+	ASSERT_EQ (hostkit::readByteFile (again, second), "");
+	EXPECT_EQ (first, second);
+	unlink (path.c_str ());
+	unlink (again.c_str ());
+}
+
+TEST (HostPreset, DamagedFileChangesNothing)
+{
+	auto host = openHost ();
+	ASSERT_TRUE (host);
+	ASSERT_EQ (host->setParameter ("Interval", "40"), "");
+	const std::string path = tempPath ("damaged.vstpreset");
+	ASSERT_EQ (host->savePreset (path), "");
+	std::vector<std::uint8_t> file;
+	ASSERT_EQ (hostkit::readByteFile (path, file), "");
+	file[8] ^= 1; // another class ID
+	ASSERT_EQ (hostkit::writeByteFile (path, file), "");
+
+	ASSERT_EQ (host->setParameter ("Interval", "7"), "");
+	const auto before = host->settings ();
+	hostkit::PresetStates statesBefore;
+	ASSERT_TRUE (host->currentStates (statesBefore));
+	const std::string error = host->loadPreset (path);
+	EXPECT_NE (error.find ("cannot load preset '" + path + "': a preset of another plug-in"), std::string::npos)
+	    << error;
+	EXPECT_EQ (host->settings (), before);
+	hostkit::PresetStates statesAfter;
+	ASSERT_TRUE (host->currentStates (statesAfter));
+	EXPECT_EQ (statesAfter.component, statesBefore.component);
+	EXPECT_EQ (statesAfter.controller, statesBefore.controller);
+	unlink (path.c_str ());
+}
+
+TEST (HostPreset, MissingFileIsNamed)
+{
+	auto host = openHost ();
+	ASSERT_TRUE (host);
+	EXPECT_EQ (host->loadPreset ("/nonexistent/x.vstpreset"),
+	           "cannot read preset '/nonexistent/x.vstpreset': No such file or directory");
+}

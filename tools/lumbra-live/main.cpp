@@ -1,0 +1,240 @@
+// lumbra-live: the plug-in as a JACK MIDI filter, between a controller and a
+// synth, with no DAW: loaded from its bundle as any host loads it, one block
+// per JACK period, commands on standard input.
+#include "commandinput.h"
+#include "editorwindow.h"
+#include "jackclient.h"
+#include "liveengine.h"
+#include "liveoptions.h"
+#include "productversion.h"
+
+#include "hostkit/pluginhost.h"
+
+#include <csignal>
+#include <exception>
+#include <iostream>
+
+using namespace lumbralive;
+
+namespace {
+
+// How often the UI thread looks at what JACK and the signals left for it.
+constexpr int kWatchIntervalMs = 20;
+
+volatile std::sig_atomic_t stopSignal = 0;
+
+void onStopSignal (int)
+{
+	stopSignal = 1;
+}
+
+int fail (const std::string& message, int status = 1)
+{
+	std::cerr << "lumbra-live: " << message << "\n";
+	return status;
+}
+
+std::string trimmed (const std::string& text)
+{
+	const auto first = text.find_first_not_of (" \t");
+	if (first == std::string::npos)
+		return {};
+	return text.substr (first, text.find_last_not_of (" \t") - first + 1);
+}
+
+/** Takes the controller's edits to the processor and notes new MIDI assignments. */
+class EditForwarder final : public hostkit::ControllerListener
+{
+public:
+	explicit EditForwarder (LiveEngine& engine) : engine (engine) {}
+
+	void edited (Steinberg::Vst::ParamID id, Steinberg::Vst::ParamValue value) override
+	{
+		if (!engine.queueChange (id, value))
+			std::cerr << "lumbra-live: too many changes at once; one was not sent\n";
+	}
+	void restartRequested (Steinberg::int32 flags) override
+	{
+		if (flags & Steinberg::Vst::kMidiCCAssignmentChanged)
+			mappingChanged = true;
+	}
+
+	bool mappingChanged = false;
+
+private:
+	LiveEngine& engine;
+};
+
+enum class Command
+{
+	Continue,
+	Quit
+};
+
+Command runCommand (const std::string& line, hostkit::PluginHost& host, LiveEngine& engine)
+{
+	const std::string command = trimmed (line);
+	if (command.empty ())
+		return Command::Continue;
+	if (command == "quit")
+		return Command::Quit;
+	if (command.rfind ("save ", 0) == 0)
+	{
+		const std::string path = trimmed (command.substr (5));
+		if (const std::string problem = host.savePreset (path); !problem.empty ())
+			fail (problem);
+		else
+			std::cout << "lumbra-live: saved " << path << std::endl;
+		return Command::Continue;
+	}
+	const auto equals = command.find ('=');
+	if (equals == std::string::npos || equals == 0)
+	{
+		fail ("unknown command '" + command + "' (TITLE=VALUE, save FILE, quit)");
+		return Command::Continue;
+	}
+	Steinberg::Vst::ParamID id = 0;
+	double value = 0;
+	if (const std::string problem =
+	        host.applyParameter (command.substr (0, equals), command.substr (equals + 1), id, value);
+	    !problem.empty ())
+		fail (problem);
+	else if (!engine.queueChange (id, value))
+		fail ("too many changes at once; '" + command + "' was not sent");
+	return Command::Continue;
+}
+
+int run (const std::vector<std::string>& args)
+{
+	LiveOptions options;
+	if (const std::string problem = parseOptions (args, options); !problem.empty ())
+		return fail (problem + " (see --help)", 2);
+	if (options.help)
+	{
+		std::cout << usageText ();
+		return 0;
+	}
+	if (options.version)
+	{
+		std::cout << "lumbra-live " << LUMBRA_VERSION << "\n";
+		return 0;
+	}
+	if (std::string why; options.editor && !EditorWindow::displayReachable (why))
+		return fail (why);
+	options.bundle = hostkit::PluginModule::chooseBundle (options.bundle, LUMBRA_LIVE_DEFAULT_BUNDLE);
+
+	std::string error;
+	std::unique_ptr<hostkit::PluginHost> host = hostkit::PluginHost::open (options.bundle, error);
+	if (!host)
+		return fail ("cannot load plug-in bundle '" + options.bundle + "': " + error);
+	if (!options.preset.empty ())
+		if (const std::string problem = host->loadPreset (options.preset); !problem.empty ())
+			return fail (problem);
+
+	LiveEngine engine (*host);
+	for (const auto& [title, value] : options.parameters)
+	{
+		Steinberg::Vst::ParamID id = 0;
+		double normalized = 0;
+		if (const std::string problem = host->applyParameter (title, value, id, normalized); !problem.empty ())
+			return fail (problem);
+		engine.queueChange (id, normalized);
+	}
+	EditForwarder forwarder (engine);
+	host->setControllerListener (&forwarder);
+	// The controller's assignments as they stand after the preset.
+	engine.readMidiMapping ();
+
+	std::unique_ptr<JackClient> jack = JackClient::open (options.server, options.clientName, error);
+	if (!jack)
+		return fail (error);
+	double rate = jack->sampleRate ();
+	std::uint32_t period = jack->periodFrames ();
+	if (const std::string problem = engine.start (rate, period); !problem.empty ())
+		return fail (problem);
+	if (std::string problem = jack->prepare (engine); !problem.empty ())
+		return fail (problem);
+	std::unique_ptr<EditorWindow> editor;
+	if (options.editor)
+	{
+		editor = EditorWindow::open (*host->editController (), host->name () + " (JACK client " + jack->name () + ")",
+		                             error);
+		if (!editor)
+			return fail ("cannot open the editor: " + error);
+	}
+	if (std::string problem = jack->activate (); !problem.empty ())
+		return fail (problem);
+	if (std::string problem = jack->connect (options.connectIn, options.connectOut); !problem.empty ())
+		return fail (problem);
+
+	std::signal (SIGINT, onStopSignal);
+	std::signal (SIGTERM, onStopSignal);
+	std::cout << "lumbra-live: running as " << jack->name () << " (midi_in, midi_out) at " << rate << " Hz, " << period
+	          << " frames" << std::endl;
+
+	CommandInput input;
+	for (bool quit = false; !quit;)
+	{
+		if (editor)
+		{
+			editor->turn (kWatchIntervalMs);
+			if (editor->closed ())
+				quit = true;
+		}
+		for (const std::string& line : input.poll (editor ? 0 : kWatchIntervalMs))
+			if (runCommand (line, *host, engine) == Command::Quit)
+				quit = true;
+		if (stopSignal)
+			quit = true;
+		if (jack->serverGone ())
+		{
+			editor.reset ();
+			engine.stop ();
+			jack.reset ();
+			host->setControllerListener (nullptr);
+			return fail ("the JACK server went away");
+		}
+		if (jack->formatDiffers (rate, period))
+		{
+			// Outside the process callback, as a host changes its set-up.
+			rate = jack->sampleRate ();
+			period = jack->periodFrames ();
+			if (const std::string problem = engine.start (rate, period); !problem.empty ())
+				return fail (problem);
+		}
+		if (forwarder.mappingChanged)
+		{
+			forwarder.mappingChanged = false;
+			engine.readMidiMapping ();
+		}
+	}
+	editor.reset ();
+	engine.stop ();
+	jack.reset ();
+	host->setControllerListener (nullptr);
+	const LiveCounts& counts = engine.counts ();
+	std::cout << "lumbra-live: stopped after " << counts.periods.load () << " periods, " << counts.messagesIn.load ()
+	          << " messages in, " << counts.messagesOut.load () << " out";
+	if (const auto over = counts.overLimit.load () + counts.changesRefused.load (); over > 0)
+		std::cout << ", " << over << " beyond what a period carries";
+	std::cout << std::endl;
+	return 0;
+}
+
+} // namespace
+
+int main (int argc, char** argv)
+{
+	try
+	{
+		return run (std::vector<std::string> (argv + 1, argv + argc));
+	}
+	catch (const std::exception& e)
+	{
+		return fail (std::string ("internal error: ") + e.what ());
+	}
+	catch (...)
+	{
+		return fail ("internal error");
+	}
+}
