@@ -137,6 +137,22 @@ TEST_F (Frame, KeysGoToTheFocusViewAndTabMovesTheFocus)
 	EXPECT_TRUE (skipped->log.empty ());
 }
 
+TEST_F (Frame, LosingTheKeyboardKeepsTheDragAndAPassedKeyBringsTheFocusBack)
+{
+	auto* a = add (new Probe ({10, 10, 50, 50}));
+	frame->setFocusView (a);
+	mouseDown (20, 20);
+	frame->platformOnActivate (false);
+	EXPECT_EQ (frame->getFocusView (), nullptr) << "no ring in a window without the keyboard";
+	mouseMove (120, 20);
+	mouseUp (120, 20);
+	EXPECT_EQ (a->log, (std::vector<std::string> {"enter", "down", "move", "up", "exit"})) << "the drag was cut";
+	// A key while the window lacks the keyboard is one a host passed on: the focus view takes it.
+	EXPECT_TRUE (key (VirtualKey::Up));
+	EXPECT_EQ (frame->getFocusView (), a);
+	EXPECT_EQ (a->log.back (), "key");
+}
+
 TEST_F (Frame, RemovedViewsLoseFocusAndCapture)
 {
 	auto* a = add (new Probe ({10, 10, 50, 50}));

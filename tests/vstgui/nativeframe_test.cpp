@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -143,6 +144,45 @@ TEST_F (NativeFrame, DragWheelAndKeysEditTheKnobAndRepaintIt)
 	EXPECT_LT (knob->getValue (), wheeled);
 }
 
+TEST_F (NativeFrame, ADragGoesOnWhenTheHostTakesTheKeyboardAfterThePress)
+{
+	ASSERT_TRUE (open ());
+	picture ();
+	host->moveTo (100, 50);
+	host->press ();
+	settle ();
+	// The press gave the window the keyboard; the host's toolkit takes it back at once.
+	host->focusHostWindow ();
+	settle ();
+	for (int y = 45; y >= 10; y -= 5)
+		host->moveTo (100, y);
+	host->release ();
+	settle ();
+	EXPECT_NEAR (knob->getValue (), 0.7f, 0.011f) << "the drag stopped following the pointer";
+	EXPECT_EQ (std::count (log.calls.begin (), log.calls.end (), "beginEdit"), 1);
+	EXPECT_EQ (log.calls.back (), "endEdit");
+}
+
+TEST_F (NativeFrame, ADragEndsWhenTheWindowLosesThePointer)
+{
+	ASSERT_TRUE (open ());
+	picture ();
+	host->moveTo (100, 50);
+	host->press ();
+	host->moveTo (100, 40);
+	settle ();
+	host->takePointer ();
+	settle ();
+	ASSERT_FALSE (log.calls.empty ());
+	EXPECT_EQ (log.calls.back (), "endEdit") << "the drag outlived the pointer's grab";
+	const float ended = knob->getValue ();
+	host->moveTo (100, 10);
+	settle ();
+	EXPECT_EQ (knob->getValue (), ended);
+	host->release ();
+	settle ();
+}
+
 TEST_F (NativeFrame, LosingTheKeyboardHidesTheFocusAndGettingItBackRestoresIt)
 {
 	ASSERT_TRUE (open ());
@@ -191,6 +231,31 @@ TEST_F (NativeFrame, TimersRunOnTheHostsLoopWhileAFrameIsOpen)
 #endif
 }
 
+TEST_F (NativeFrame, AFramesTimersRunOnItsOwnWindowsLoopWhateverOpenedLater)
+{
+	ASSERT_TRUE (open ());
+	std::string failure;
+	auto otherHost = EditorHost::create (400, 300, failure);
+	ASSERT_TRUE (otherHost) << failure;
+	PlainEditor otherEditor;
+	auto* other = new CFrame (kFrameSize, &otherEditor);
+	auto otherConfig = zek::gui::makeFrameConfig (otherHost->plugFrame ());
+	ASSERT_TRUE (
+	    other->open (otherHost->parentWindow (), zek::gui::hostWindowType ().platformType, otherConfig.get ()));
+	const std::size_t otherRegistered = otherHost->registrations ();
+
+	int fired = 0;
+	auto timer = makeOwned<CVSTGUITimer> (
+	    frame, [&] (CVSTGUITimer*) { ++fired; }, 10);
+	EXPECT_EQ (otherHost->registrations (), otherRegistered) << "the timer went to the newer window's loop";
+	// Only this frame's host runs its loop.
+	EXPECT_TRUE (host->runUntil ([&] { return fired >= 2; }, 2000));
+	timer->stop ();
+	other->close ();
+	otherHost->run (20);
+	EXPECT_EQ (otherHost->registrations (), 0u);
+}
+
 #ifdef _WIN32
 TEST_F (NativeFrame, TimersStartedBeforeTheWindowOpensRunToo)
 {
@@ -236,6 +301,9 @@ TEST_F (NativeFrame, RefusedWithoutAUsableParentAndLeavesNothing)
 	// An id no window has.
 	EXPECT_FALSE (open (reinterpret_cast<void*> (uintptr_t {0x3ffff0})));
 #ifndef _WIN32
+	// X11 ids have 32 bits: a handle with more would name another window if cut short.
+	const auto parent = reinterpret_cast<uintptr_t> (host->parentWindow ());
+	EXPECT_FALSE (open (reinterpret_cast<void*> (parent | (uintptr_t {1} << 32))));
 	// The X11 window lives on the host's run loop: a config without one opens nothing.
 	EXPECT_FALSE (frame->open (host->parentWindow (), PlatformType::kX11EmbedWindowID, nullptr));
 #endif

@@ -30,8 +30,12 @@ class EditorHost
 public:
 	/** A top-level window of that size; null, with the reason in `failure`, when
 	 *  the window system cannot be reached. `offerRunLoop` false makes a Linux
-	 *  host whose IPlugFrame lacks IRunLoop (Windows hosts have none anyway). */
-	static std::unique_ptr<EditorHost> create (int width, int height, std::string& failure, bool offerRunLoop = true);
+	 *  host whose IPlugFrame lacks IRunLoop (Windows hosts have none anyway).
+	 *  `xembedSocket` makes a Linux host that embeds the editor in an XEmbed socket,
+	 *  as GTK hosts do: it keeps the keyboard and passes keys on while the editor
+	 *  has asked for them (Windows hosts ignore it). */
+	static std::unique_ptr<EditorHost> create (int width, int height, std::string& failure, bool offerRunLoop = true,
+	                                           bool xembedSocket = false);
 	virtual ~EditorHost () = default;
 
 	/** The window type this system's hosts pass: "X11EmbedWindowID" or "HWND". */
@@ -39,8 +43,11 @@ public:
 	/** The parent a host passes to IPlugView::attached. */
 	virtual void* parentWindow () const = 0;
 	virtual Steinberg::IPlugFrame* plugFrame () = 0;
-	/** Every resizeView the view asked for, in order; the window followed each. */
+	/** Every resizeView the view asked for, in order; the window followed each unless `answerResizes` says otherwise. */
 	virtual const std::vector<Steinberg::ViewRect>& resizes () const = 0;
+	using ResizeAnswer = std::function<Steinberg::tresult (Steinberg::IPlugView* view, Steinberg::ViewRect* newSize)>;
+	/** From now on `answer` runs in place of following a resizeView, and its result is the host's answer. */
+	virtual void answerResizes (ResizeAnswer answer) = 0;
 
 	/** How many child windows the top-level window has. */
 	virtual std::size_t childCount () const = 0;
@@ -80,6 +87,13 @@ public:
 	virtual void tapKey (HostKey key) = 0;
 	/** Gives the keyboard to the top-level window, away from the editor, as clicking elsewhere in the host does. */
 	virtual void focusHostWindow () = 0;
+	/** Takes the pointer away from the editor while a button is down, as the window system lets a
+	 *  host: on Windows the top-level window captures the mouse; on X11, where no other grab can
+	 *  break a press's, the top-level window is hidden (an unviewable window keeps no grab). */
+	virtual void takePointer () = 0;
+	/** Whether the keyboard stayed with the host (the X focus on a window of the host's,
+	 *  not the editor's; always true on Windows, which has no such test). */
+	virtual bool hostHasKeyboard () const = 0;
 	void click (int x, int y);
 	void drag (int fromX, int fromY, int toX, int toY, int steps = 8);
 };

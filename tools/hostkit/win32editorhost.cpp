@@ -20,6 +20,7 @@ public:
 	void* parentWindow () const override { return window.get (); }
 	Steinberg::IPlugFrame* plugFrame () override { return &frame; }
 	const std::vector<Steinberg::ViewRect>& resizes () const override { return frame.resizes; }
+	void answerResizes (ResizeAnswer answer) override { frame.answer = std::move (answer); }
 
 	std::size_t childCount () const override
 	{
@@ -57,6 +58,8 @@ public:
 	void wheel (int notches) override { Win32HostWindow::wheel (notches); }
 	void tapKey (HostKey key) override { Win32HostWindow::tapKey (key == HostKey::Down ? VK_DOWN : VK_RETURN); }
 	void focusHostWindow () override { SetFocus (window.get ()); }
+	void takePointer () override { SetCapture (window.get ()); }
+	bool hostHasKeyboard () const override { return true; }
 
 private:
 	static std::pair<int, int> clientSize (HWND w)
@@ -73,7 +76,7 @@ private:
 
 } // namespace
 
-std::unique_ptr<EditorHost> EditorHost::create (int width, int height, std::string& failure, bool)
+std::unique_ptr<EditorHost> EditorHost::create (int width, int height, std::string& failure, bool, bool)
 {
 	auto host = std::make_unique<Win32EditorHost> (width, height);
 	if (!host->ok ())

@@ -9,6 +9,8 @@ tresult PLUGIN_API WindowPlugFrame::resizeView (IPlugView* view, ViewRect* newSi
 	if (!view || !newSize)
 		return kInvalidArgument;
 	resizes.push_back (*newSize);
+	if (answer)
+		return answer (view, newSize);
 	resizeWindow (newSize->getWidth (), newSize->getHeight ());
 	// The window now has the size: tell the view, as the SDK asks of hosts.
 	return view->onSize (newSize);

@@ -14,6 +14,7 @@ class WindowPlugFrame final : public Steinberg::IPlugFrame
 {
 public:
 	using ResizeWindow = std::function<void (int width, int height)>;
+	using ResizeAnswer = std::function<Steinberg::tresult (Steinberg::IPlugView* view, Steinberg::ViewRect* newSize)>;
 
 	/** `runLoop`, when given, is offered through queryInterface as Steinberg::Linux::IRunLoop. */
 	WindowPlugFrame (ResizeWindow resizeWindow, Steinberg::FUnknown* runLoop)
@@ -23,6 +24,9 @@ public:
 
 	/** Every resizeView the view asked for, in order. */
 	std::vector<Steinberg::ViewRect> resizes;
+	/** When set, what the host does instead of following a resizeView, and its answer: a host that
+	 *  refuses sizes, or closes the editor from inside the call. */
+	ResizeAnswer answer;
 
 	Steinberg::tresult PLUGIN_API resizeView (Steinberg::IPlugView* view, Steinberg::ViewRect* newSize) override;
 

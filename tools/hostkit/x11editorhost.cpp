@@ -4,9 +4,12 @@
 #include "x11hostwindow.h"
 #include "pollrunloop.h"
 #include "windowplugframe.h"
+#include "xembedsocket.h"
 #include "xvfbserver.h"
 
 #include <X11/keysym.h>
+
+#include <algorithm>
 
 namespace hostkit {
 
@@ -17,20 +20,26 @@ using namespace std::chrono;
 class X11EditorHost final : public EditorHost
 {
 public:
-	X11EditorHost (int width, int height, bool offerRunLoop)
+	X11EditorHost (int width, int height, bool offerRunLoop, bool xembedSocket)
 	: window (static_cast<uint16_t> (width), static_cast<uint16_t> (height)),
 	  frame ([this] (int w, int h) { window.resize (static_cast<uint16_t> (w), static_cast<uint16_t> (h)); },
 	         offerRunLoop ? &runLoop : nullptr)
 	{
+		if (xembedSocket && window.ok ())
+		{
+			socket = std::make_unique<XEmbedSocket> (window.id ());
+			socket->takeKeyboard ();
+		}
 	}
-	bool ok () const { return window.ok (); }
+	bool ok () const { return window.ok () && (!socket || socket->ok ()); }
 
 	const char* windowType () const override { return Steinberg::kPlatformTypeX11EmbedWindowID; }
 	void* parentWindow () const override { return window.parentHandle (); }
 	Steinberg::IPlugFrame* plugFrame () override { return &frame; }
 	const std::vector<Steinberg::ViewRect>& resizes () const override { return frame.resizes; }
+	void answerResizes (ResizeAnswer answer) override { frame.answer = std::move (answer); }
 
-	std::size_t childCount () const override { return window.children ().size (); }
+	std::size_t childCount () const override { return editorWindows ().size (); }
 	std::pair<int, int> childSize () const override
 	{
 		const xcb_window_t c = child ();
@@ -59,14 +68,21 @@ public:
 	bool runUntil (const std::function<bool ()>& done, int timeoutMs) override
 	{
 		window.sync ();
-		return runLoop.runUntil (done, milliseconds (timeoutMs));
+		return runLoop.runUntil (
+		    [&] {
+			    serveSocket ();
+			    return done ();
+		    },
+		    milliseconds (timeoutMs));
 	}
 	void turn (int maxWaitMs) override
 	{
 		// The server has what this host sent before the loop looks, and the editor's answer after.
 		window.sync ();
+		serveSocket ();
 		runLoop.turn (milliseconds (maxWaitMs));
 		window.sync ();
+		serveSocket ();
 	}
 
 	void moveTo (int x, int y) override { window.moveTo (x, y); }
@@ -82,23 +98,52 @@ public:
 		}
 	}
 	void tapKey (HostKey key) override { window.tapKey (key == HostKey::Down ? XK_Down : XK_Return); }
-	void focusHostWindow () override { window.focus (); }
+	void focusHostWindow () override
+	{
+		if (socket)
+			socket->takeKeyboard ();
+		else
+			window.focus ();
+	}
+	void takePointer () override { window.unmap (); }
+	bool hostHasKeyboard () const override
+	{
+		const xcb_window_t focus = window.inputFocus ();
+		return focus == window.id () || (socket && focus == socket->socketWindow ());
+	}
 
 private:
+	/** The top-level window's children but the socket's own input window. */
+	std::vector<xcb_window_t> editorWindows () const
+	{
+		auto windows = window.children ();
+		if (socket)
+			windows.erase (std::remove (windows.begin (), windows.end (), socket->socketWindow ()), windows.end ());
+		return windows;
+	}
+	void serveSocket ()
+	{
+		if (!socket)
+			return;
+		window.sync ();
+		socket->serve ();
+	}
 	xcb_window_t child () const
 	{
-		const auto c = window.children ();
+		const auto c = editorWindows ();
 		return c.size () == 1 ? c.front () : XCB_NONE;
 	}
 
 	X11HostWindow window;
 	PollRunLoop runLoop;
 	WindowPlugFrame frame;
+	std::unique_ptr<XEmbedSocket> socket;
 };
 
 } // namespace
 
-std::unique_ptr<EditorHost> EditorHost::create (int width, int height, std::string& failure, bool offerRunLoop)
+std::unique_ptr<EditorHost> EditorHost::create (int width, int height, std::string& failure, bool offerRunLoop,
+                                                bool xembedSocket)
 {
 	// One server for the process: started with the first host, stopped at exit.
 	static XvfbServer server;
@@ -107,7 +152,7 @@ std::unique_ptr<EditorHost> EditorHost::create (int width, int height, std::stri
 		failure = server.failure;
 		return nullptr;
 	}
-	auto host = std::make_unique<X11EditorHost> (width, height, offerRunLoop);
+	auto host = std::make_unique<X11EditorHost> (width, height, offerRunLoop, xembedSocket);
 	if (!host->ok ())
 	{
 		failure = "no connection to the X server " + server.display ();

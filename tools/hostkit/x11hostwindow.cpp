@@ -108,6 +108,12 @@ void X11HostWindow::resize (uint16_t width, uint16_t height)
 	sync ();
 }
 
+void X11HostWindow::unmap ()
+{
+	xcb_unmap_window (connection, window);
+	sync ();
+}
+
 std::vector<xcb_window_t> X11HostWindow::children () const
 {
 	auto tree = reply (xcb_query_tree_reply (connection, xcb_query_tree (connection, window), nullptr));
@@ -206,6 +212,12 @@ void X11HostWindow::focus ()
 {
 	xcb_set_input_focus (connection, XCB_INPUT_FOCUS_POINTER_ROOT, window, XCB_CURRENT_TIME);
 	sync ();
+}
+
+xcb_window_t X11HostWindow::inputFocus () const
+{
+	auto focus = reply (xcb_get_input_focus_reply (connection, xcb_get_input_focus (connection), nullptr));
+	return focus ? focus->focus : XCB_NONE;
 }
 
 void X11HostWindow::tapKey (uint32_t keysym)

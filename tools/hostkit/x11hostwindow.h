@@ -34,6 +34,8 @@ public:
 
 	/** Resizes the top-level window, as a host does when its editor asks. */
 	void resize (uint16_t width, uint16_t height);
+	/** Hides the top-level window. */
+	void unmap ();
 
 	std::vector<xcb_window_t> children () const;
 	/** Width and height of `w`; (0, 0) when it does not exist. */
@@ -53,6 +55,8 @@ public:
 	void drag (int fromX, int fromY, int toX, int toY, int steps = 8);
 	/** Gives the keyboard focus to the top-level window. */
 	void focus ();
+	/** The window with the keyboard focus now. */
+	xcb_window_t inputFocus () const;
 	/** Presses and releases the key that produces `keysym`. */
 	void tapKey (uint32_t keysym);
 

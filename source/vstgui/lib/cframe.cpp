@@ -50,6 +50,8 @@ bool CFrame::open (void* parent, PlatformType platformType, IPlatformFrameConfig
 
 void CFrame::close ()
 {
+	// A dispatch still running holds the frame: nothing may reach the editor that closed it.
+	editor = nullptr;
 	setFocusView (nullptr);
 	removeAll ();
 	platformFrame.reset ();
@@ -141,6 +143,14 @@ bool CFrame::advanceNextFocusView (CView* oldFocus, bool reverse)
 		index = candidates.size () - 1;
 	setFocusView (candidates[index]);
 	return true;
+}
+
+std::unique_ptr<IPlatformTimer> CFrame::createTimer (IPlatformTimerCallback* callback) const
+{
+	if (platformFrame)
+		if (auto timer = platformFrame->createTimer (callback))
+			return timer;
+	return hasPlatformFactory () ? getPlatformFactory ().createTimer (callback) : nullptr;
 }
 
 void CFrame::invalidRect (const CRect& rect)
@@ -293,6 +303,10 @@ void CFrame::routeMouse (MousePositionEvent& event)
 
 void CFrame::routeKeyboard (KeyboardEvent& event)
 {
+	// A key while the window lacks the keyboard comes from a host that keeps it and passes
+	// keys on: the editor has the keys after all, so its focus view takes them.
+	if (!focusView && inactiveFocusView)
+		setFocusView (std::exchange (inactiveFocusView, nullptr));
 	if (focusView)
 	{
 		SharedPointer<CView> guard (focusView);
@@ -335,8 +349,7 @@ void CFrame::platformOnActivate (bool state)
 		inactiveFocusView = nullptr;
 		return;
 	}
-	MouseCancelEvent cancel;
-	platformOnEvent (cancel);
+	// A drag goes on: the pointer, not the keyboard, holds it (the platform cancels it when the capture goes).
 	if (focusView)
 	{
 		inactiveFocusView = focusView;

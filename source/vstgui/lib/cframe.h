@@ -63,6 +63,10 @@ public:
 	/** Moves the focus to the next (or previous) view that wants it. */
 	bool advanceNextFocusView (CView* oldFocus, bool reverse = false);
 
+	/** A timer on this frame's window's own loop (a frame's timers must not run on another
+	 *  editor's); without an open window, or where the window has none, the factory's. */
+	std::unique_ptr<IPlatformTimer> createTimer (IPlatformTimerCallback* callback) const;
+
 	/** Dispatches an input event given in window pixels. */
 	void dispatchEvent (Event& event) { platformOnEvent (event); }
 
@@ -70,8 +74,9 @@ public:
 	void drawRect (CDrawContext* context, const CRect& updateRect) override;
 	void platformDrawRect (CDrawContext* context, const CRect& rect) override;
 	void platformOnEvent (Event& event) override;
-	/** A window that loses the keyboard ends any drag and hides the focus
-	 *  view's ring; the focus view comes back when the window is active again. */
+	/** A window that loses the keyboard hides the focus view's ring; the focus view comes back when
+	 *  the window is active again, or with a key the host passes on. A drag goes on until the button's
+	 *  release or a MouseCancel from the platform. */
 	void platformOnActivate (bool state) override;
 
 	/** Called by containers before a view leaves the hierarchy. */

@@ -1,5 +1,6 @@
 #include "cvstguitimer.h"
 
+#include "cframe.h"
 #include "platform/inhouse_extensions.h"
 #include "vstguiinit.h"
 
@@ -7,6 +8,13 @@ namespace VSTGUI {
 
 CVSTGUITimer::CVSTGUITimer (CallbackFunc callback, uint32_t fireTime, bool doStart)
 : callback (std::move (callback)), fireTime (fireTime)
+{
+	if (doStart)
+		start ();
+}
+
+CVSTGUITimer::CVSTGUITimer (CFrame* frame, CallbackFunc callback, uint32_t fireTime, bool doStart)
+: callback (std::move (callback)), frame (frame), fireTime (fireTime)
 {
 	if (doStart)
 		start ();
@@ -21,9 +29,9 @@ bool CVSTGUITimer::start ()
 {
 	if (platformTimer)
 		return true;
-	if (!hasPlatformFactory ())
+	if (!frame && !hasPlatformFactory ())
 		return false;
-	auto timer = getPlatformFactory ().createTimer (this);
+	auto timer = frame ? frame->createTimer (this) : getPlatformFactory ().createTimer (this);
 	if (!timer || !timer->start (fireTime))
 		return false;
 	platformTimer = std::move (timer);

@@ -72,8 +72,12 @@ class CountedHostFrame final : public IPlugFrame, public zek::gui::IOffscreenHos
 public:
 	explicit CountedHostFrame (bool& alive) : alive (alive) { alive = true; }
 	~CountedHostFrame () { alive = false; }
+	CountedHostFrame (const CountedHostFrame&) = delete;
+	CountedHostFrame& operator= (const CountedHostFrame&) = delete;
 
 	int resizes = 0;
+	/** The view a host's editor window holds, as many hosts' frames do. */
+	IPtr<IPlugView> view;
 
 	tresult PLUGIN_API resizeView (IPlugView*, ViewRect*) override
 	{
@@ -108,16 +112,14 @@ private:
 	uint32 references = 1;
 };
 
-TEST_F (EditorHost, TheViewHoldsTheHostFrameUntilTheHostTakesItBack)
+TEST_F (EditorHost, TheViewHoldsTheHostFrameWhileAttached)
 {
 	bool alive = false;
 	auto* counted = new CountedHostFrame (alive);
-	view->setFrame (counted);
-	// A host may let go of its frame once the view has one.
-	counted->release ();
-	ASSERT_TRUE (alive) << "the view keeps no reference to its host frame";
-
 	attach (counted);
+	// A host may let go of its frame while the editor is open.
+	counted->release ();
+	ASSERT_TRUE (alive) << "the open editor keeps no reference to its host frame";
 	choose200PercentInTheMenu ();
 	EXPECT_EQ (counted->resizes, 1);
 	FUnknownPtr<IPlugViewContentScaleSupport> (view)->setContentScaleFactor (1.5f);
@@ -127,14 +129,32 @@ TEST_F (EditorHost, TheViewHoldsTheHostFrameUntilTheHostTakesItBack)
 	view->setFrame (nullptr);
 	EXPECT_FALSE (alive) << "the view lets go of the frame the host took back";
 
-	// A frame still held when the view goes is let go with it.
+	driver.reset ();
+	view->removed ();
+
+	// A frame still held when the editor closes is let go with it.
 	auto* another = new CountedHostFrame (alive);
-	view->setFrame (another);
+	attach (another);
 	another->release ();
 	driver.reset ();
 	view->removed ();
-	view = nullptr;
 	EXPECT_FALSE (alive);
+}
+
+TEST_F (EditorHost, AFrameThatOwnsItsViewReleasesBothWithoutTakingItselfBack)
+{
+	// As the SDK's own view does, the closed view holds its frame by pointer only: a frame
+	// holding its view is released with it, and the view with the controller's reference.
+	bool alive = false;
+	auto* owning = new CountedHostFrame (alive);
+	owning->view = view;
+	view->setFrame (owning);
+	attach (owning);
+	driver.reset ();
+	view->removed ();
+	view = nullptr;
+	owning->release ();
+	EXPECT_FALSE (alive) << "the frame and its view leak";
 }
 
 TEST_F (EditorHost, AContentScaleGivenBeforeAttachResizesTheHostOnceTheWindowIsOpen)

@@ -15,6 +15,10 @@
 #include "offscreeneditoraccess.h"
 #include "scalemenu.h"
 
+#ifndef _WIN32
+#include "hostkeys.h"
+#endif
+
 #include "source/framework/gui/controls/hamburgerbutton.h"
 #include "source/framework/gui/controls/toolkit.h"
 #include "source/framework/protocol/resultguard.h"
@@ -59,6 +63,9 @@ public:
 	/** The longest side, in pixels, an editor window may have: twice an 8K display's width. Beyond it no
 	 *  display shows the editor, and its pixels may not even fit in memory. */
 	static constexpr double kLargestWindowSide = 16384;
+	/** The content scales a host may set: no desktop offers less than a quarter or more than 5. */
+	static constexpr float kSmallestContentScale = 0.25f;
+	static constexpr float kLargestContentScale = 8.f;
 
 	/** Opens the UI scale menu when the menu button fires. */
 	class ScaleMenuListener : public VSTGUI::IControlListener
@@ -100,6 +107,8 @@ public:
 			tearDown ();
 			return opened;
 		}
+		// Held while attached: a host may let go of its frame while the editor is open.
+		heldHostFrame = hostFrame;
 		const tresult result = EditorView::attached (parent, type);
 		didAttach ();
 		return result;
@@ -108,9 +117,13 @@ public:
 	tresult PLUGIN_API removed () override
 	{
 		tearDown ();
-		return EditorView::removed ();
+		const tresult result = EditorView::removed ();
+		// A host frame that owns its view would otherwise never be released.
+		heldHostFrame = nullptr;
+		return result;
 	}
 
+	/** The editor's size: fixed by the scales, whatever a host passed to onSize. */
 	tresult PLUGIN_API getSize (Steinberg::ViewRect* size) override
 	{
 		if (!size)
@@ -119,24 +132,36 @@ public:
 		return Steinberg::kResultOk;
 	}
 
-	tresult PLUGIN_API onSize (Steinberg::ViewRect* newSize) override
-	{
-		if (newSize)
-			rect = *newSize;
-		return Steinberg::kResultOk;
-	}
+	/** The view cannot be resized (canResize answers no): the host's size changes nothing. */
+	tresult PLUGIN_API onSize (Steinberg::ViewRect*) override { return Steinberg::kResultOk; }
 
-	/** The SDK's base keeps only the pointer, but a host may let go of its frame once the view has it. */
+	/** Held counted only while attached, as the SDK's base holds it not at all. */
 	tresult PLUGIN_API setFrame (Steinberg::IPlugFrame* newFrame) override
 	{
 		hostFrame = newFrame;
+		if (frame)
+			heldHostFrame = newFrame;
 		return EditorView::setFrame (newFrame);
 	}
+
+#ifndef _WIN32
+	// A Linux host that keeps the keyboard passes keys on here; kResultTrue only for a key the
+	// editor used, so the host's own shortcuts keep the others. (On Windows the editor's window
+	// gets the keyboard itself.)
+	tresult PLUGIN_API onKeyDown (Steinberg::char16 key, Steinberg::int16 keyCode, Steinberg::int16 modifiers) override
+	{
+		return passKeyOn (true, key, keyCode, modifiers);
+	}
+	tresult PLUGIN_API onKeyUp (Steinberg::char16 key, Steinberg::int16 keyCode, Steinberg::int16 modifiers) override
+	{
+		return passKeyOn (false, key, keyCode, modifiers);
+	}
+#endif
 
 	// IPlugViewContentScaleSupport
 	tresult PLUGIN_API setContentScaleFactor (ScaleFactor factor) override
 	{
-		if (!(factor > 0.f && factor < 1e6f) || !fitsLargestWindow (factor))
+		if (!(factor >= kSmallestContentScale && factor <= kLargestContentScale) || !fitsLargestWindow (factor))
 			return Steinberg::kResultFalse;
 		if (static_cast<double> (factor) == contentScale)
 			return Steinberg::kResultOk;
@@ -149,14 +174,21 @@ public:
 	}
 
 	// IControlListener: the parameter controls' edits, passed on to the controller.
-	void controlBeginEdit (VSTGUI::CControl* control) override { controller->beginEdit (tagOf (control)); }
+	void controlBeginEdit (VSTGUI::CControl* control) override
+	{
+		controller->beginEdit (tagOf (control));
+	}
 	void valueChanged (VSTGUI::CControl* control) override
 	{
 		const auto value = static_cast<double> (control->getValue ());
 		controller->setParamNormalized (tagOf (control), value);
+		// A host may close and release the view in here: nothing of it may follow.
 		controller->performEdit (tagOf (control), value);
 	}
-	void controlEndEdit (VSTGUI::CControl* control) override { controller->endEdit (tagOf (control)); }
+	void controlEndEdit (VSTGUI::CControl* control) override
+	{
+		controller->endEdit (tagOf (control));
+	}
 
 	tresult PLUGIN_API queryInterface (const Steinberg::TUID iid, void** obj) override
 	{
@@ -172,10 +204,22 @@ public:
 	}
 	REFCOUNT_METHODS (EditorView)
 
-	double getUiScale () const { return uiScale; }
-	double getContentScale () const { return contentScale; }
-	VSTGUI::CControl* getMenuButton () const { return menuButton; }
-	const std::vector<VSTGUI::CControl*>& getControls () const { return controls; }
+	double getUiScale () const
+	{
+		return uiScale;
+	}
+	double getContentScale () const
+	{
+		return contentScale;
+	}
+	VSTGUI::CControl* getMenuButton () const
+	{
+		return menuButton;
+	}
+	const std::vector<VSTGUI::CControl*>& getControls () const
+	{
+		return controls;
+	}
 
 protected:
 	/** Creates the product's views in the context's frame. */
@@ -230,12 +274,12 @@ private:
 		if (!frame->open (parent, hostWindowType ().platformType, config.get ()))
 			return false;
 		offscreenAccess.setFrame (opensInMemory (config.get ()) ? frame : nullptr);
-		refreshTimer = VSTGUI::makeOwned<VSTGUI::CVSTGUITimer> ([this] (VSTGUI::CVSTGUITimer*) { refresh (); },
-		                                                        kRefreshPeriodMs, true);
-		// A host resize asked for before the window opened has waited for it, perhaps on a clock no
-		// host runs (on Linux timers run on an open window's loop): it is asked for on this window's.
-		if (resizeTimer)
-			requestResizeLater ();
+		refreshTimer = VSTGUI::makeOwned<VSTGUI::CVSTGUITimer> (
+		    frame, [this] (VSTGUI::CVSTGUITimer*) { refresh (); }, kRefreshPeriodMs, true);
+		// A host resize asked for before the window opened has waited for it: the timers of a
+		// view run on its own window's loop.
+		if (resizePending)
+			startResizeTimer ();
 		return true;
 	}
 
@@ -245,6 +289,11 @@ private:
 		dropTimer (refreshTimer);
 		cancelPendingResize ();
 		offscreenAccess.setFrame (nullptr);
+		// Closing ends a drag in progress, which the controller hears of. A dispatch still running
+		// (the host may close the view from inside an edit or a resize) keeps the views a while
+		// after that: they must not call back into this view, which may be gone by then.
+		std::vector<VSTGUI::SharedPointer<VSTGUI::CControl>> leaving (controls.begin (), controls.end ());
+		leaving.emplace_back (menuButton);
 		controls.clear ();
 		menuButton = nullptr;
 		if (frame)
@@ -252,7 +301,27 @@ private:
 			frame->close ();
 			frame = nullptr;
 		}
+		for (auto& control : leaving)
+			if (control)
+				control->setListener (nullptr);
 	}
+
+#ifndef _WIN32
+	tresult passKeyOn (bool down, Steinberg::char16 key, Steinberg::int16 keyCode, Steinberg::int16 modifiers)
+	{
+		if (!frame)
+			return Steinberg::kResultFalse;
+		VSTGUI::KeyboardEvent event = hostKeyEvent (down, key, keyCode, modifiers);
+		if (event.virt == VSTGUI::VirtualKey::None && event.character == 0)
+			return Steinberg::kResultFalse;
+		// The key may open the menu, whose choice may make the host close the view.
+		Steinberg::IPtr<PluginView> keepAlive (this);
+		return guardResult ([&] {
+			frame->dispatchEvent (event);
+			return event.consumed ? Steinberg::kResultTrue : Steinberg::kResultFalse;
+		});
+	}
+#endif
 
 	/** Copies the controller's values into the controls that are not being edited. */
 	void refresh ()
@@ -268,7 +337,9 @@ private:
 		}
 	}
 
-	void applyScale (bool notifyHost)
+	/** Scales the frame; with `notifyHost`, asks the host to follow and answers whether it did
+	 *  (true when there is no host frame to ask). */
+	bool applyScale (bool notifyHost)
 	{
 		const double scale = contentScale * uiScale;
 		rect = scaledRect ();
@@ -278,39 +349,50 @@ private:
 				frame->setZoom (scale);
 			frame->setSize (rect.getWidth (), rect.getHeight ());
 		}
-		if (notifyHost && hostFrame)
-		{
-			cancelPendingResize ();
-			hostFrame->resizeView (this, &rect);
-		}
+		if (!notifyHost || !hostFrame)
+			return true;
+		cancelPendingResize ();
+		// The host may close the view, or drop its frame, from inside its resize.
+		Steinberg::IPtr<Steinberg::IPlugFrame> asked (hostFrame);
+		Steinberg::ViewRect size = rect;
+		return asked->resizeView (this, &size) != Steinberg::kResultFalse;
 	}
 
-	/** Asks the host to follow a content-scale change from the next timer turn,
-	 *  outside the host's own call; a second change before then sends one resize.
-	 *  Before a window is open the request waits for it (see `openFrame`). */
+	/** Asks the host to follow a content-scale change from the next timer turn of the view's own
+	 *  window, outside the host's own call; a second change before then sends one resize. Before
+	 *  a window is open the request waits for it (see `openFrame`). */
 	void requestResizeLater ()
 	{
 		cancelPendingResize ();
 		if (!hostFrame)
 			return;
+		resizePending = true;
+		if (frame && frame->isOpen ())
+			startResizeTimer ();
+	}
+
+	void startResizeTimer ()
+	{
+		dropTimer (resizeTimer);
 		resizeTimer = VSTGUI::makeOwned<VSTGUI::CVSTGUITimer> (
-		    [this] (VSTGUI::CVSTGUITimer* timer) {
-			    if (!frame)
-			    {
-				    timer->stop ();
-				    return;
-			    }
+		    frame,
+		    [this] (VSTGUI::CVSTGUITimer*) {
 			    cancelPendingResize ();
-			    if (hostFrame)
-			    {
-				    Steinberg::ViewRect size = scaledRect ();
-				    hostFrame->resizeView (this, &size);
-			    }
+			    if (!frame || !hostFrame)
+				    return;
+			    Steinberg::IPtr<PluginView> keepAlive (this);
+			    Steinberg::IPtr<Steinberg::IPlugFrame> asked (hostFrame);
+			    Steinberg::ViewRect size = scaledRect ();
+			    asked->resizeView (this, &size);
 		    },
 		    kResizeDelayMs, true);
 	}
 
-	void cancelPendingResize () { dropTimer (resizeTimer); }
+	void cancelPendingResize ()
+	{
+		resizePending = false;
+		dropTimer (resizeTimer);
+	}
 
 	static void dropTimer (VSTGUI::SharedPointer<VSTGUI::CVSTGUITimer>& timer)
 	{
@@ -341,12 +423,24 @@ private:
 		const double scale = snapScale (chosen);
 		if (scale == uiScale)
 			return;
+		// The host may close and release the view from inside its resize.
+		Steinberg::IPtr<PluginView> keepAlive (this);
+		const double previous = uiScale;
 		uiScale = scale;
 		controller->setUiScale (scale);
-		applyScale (true);
+		if (applyScale (true))
+			return;
+		// A host that refuses the size keeps its window: the editor goes back to fit it, and the
+		// menu shows the scale it is at.
+		uiScale = previous;
+		controller->setUiScale (previous);
+		applyScale (false);
 	}
 
-	Steinberg::IPtr<Steinberg::IPlugFrame> hostFrame;
+	/** The host's frame as it gave it; `heldHostFrame` counts it while the view is attached. */
+	Steinberg::IPlugFrame* hostFrame {nullptr};
+	Steinberg::IPtr<Steinberg::IPlugFrame> heldHostFrame;
+	bool resizePending {false};
 	double uiScale;
 	double contentScale {1.0};
 	ScaleMenuListener scaleMenuListener {this};

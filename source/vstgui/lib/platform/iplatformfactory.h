@@ -3,6 +3,7 @@
 #pragma once
 
 #include "iplatformframe.h"
+#include "iplatformtimer.h"
 
 #include <cstdint>
 #include <functional>
@@ -13,21 +14,6 @@ namespace VSTGUI {
 
 class Win32Factory;
 class LinuxFactory;
-
-class IPlatformTimerCallback
-{
-public:
-	virtual ~IPlatformTimerCallback () = default;
-	virtual void fire () = 0;
-};
-
-class IPlatformTimer
-{
-public:
-	virtual ~IPlatformTimer () = default;
-	virtual bool start (uint32_t periodMs) = 0;
-	virtual bool stop () = 0;
-};
 
 class IPlatformFactory
 {

@@ -5,6 +5,7 @@
 #include "../cdrawcontext.h"
 #include "../crect.h"
 #include "../events.h"
+#include "iplatformtimer.h"
 
 #include <cstdint>
 #include <functional>
@@ -55,6 +56,8 @@ public:
 	virtual bool setSize (const CRect& newSize) = 0;
 	/** Shows `menu` at `where` (window pixels); `done` is called once when it closes. */
 	virtual bool popupOptionMenu (COptionMenu* menu, const CPoint& where, MenuResultCallback done) = 0;
+	/** A timer on the loop this window lives on; null where timers do not depend on the window. */
+	virtual std::unique_ptr<IPlatformTimer> createTimer (IPlatformTimerCallback*) { return nullptr; }
 };
 
 } // namespace VSTGUI

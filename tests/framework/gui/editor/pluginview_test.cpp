@@ -208,8 +208,8 @@ TEST_F (PluginView, RefusedContentScalesChangeNothing)
 {
 	ASSERT_EQ (attach (), kResultOk);
 	FUnknownPtr<IPlugViewContentScaleSupport> scaling (view);
-	for (float factor : {0.f, -1.f, -0.f, std::numeric_limits<float>::quiet_NaN (), 1e6f, 2e6f,
-	                     std::numeric_limits<float>::infinity ()})
+	for (float factor : {0.f, -1.f, -0.f, std::numeric_limits<float>::quiet_NaN (), 1e-30f, 0.2499f, 8.001f, 19.5f,
+	                     1e6f, 2e6f, std::numeric_limits<float>::infinity ()})
 	{
 		EXPECT_EQ (scaling->setContentScaleFactor (factor), kResultFalse) << factor;
 		EXPECT_EQ (size (), (ViewRect {0, 0, 420, 194}));
@@ -246,11 +246,14 @@ TEST_F (PluginView, SizeQueriesAndFixedSize)
 {
 	EXPECT_EQ (view->getSize (nullptr), kInvalidArgument);
 	EXPECT_EQ (view->canResize (), kResultFalse);
-	ViewRect other {0, 0, 100, 50};
-	EXPECT_EQ (view->onSize (&other), kResultOk);
-	EXPECT_EQ (size (), other);
+	// A view that cannot be resized keeps its size whatever a host passes to onSize.
+	for (ViewRect other : {ViewRect {0, 0, 100, 50}, ViewRect {0, 0, -100, -100}, ViewRect {0, 0, 500, 300}})
+	{
+		EXPECT_EQ (view->onSize (&other), kResultOk);
+		EXPECT_EQ (size (), (ViewRect {0, 0, 420, 194}));
+	}
 	EXPECT_EQ (view->onSize (nullptr), kResultOk);
-	EXPECT_EQ (size (), other);
+	EXPECT_EQ (size (), (ViewRect {0, 0, 420, 194}));
 }
 
 TEST_F (PluginView, RefreshShowsHostAutomationWithinOnePeriodAndDrawsNothingWhenIdle)

@@ -17,8 +17,12 @@ std::unique_ptr<IPlatformFrame> LinuxFactory::createFrame (IPlatformFrameCallbac
 	auto* x11Config = dynamic_cast<X11::FrameConfig*> (config);
 	if (!x11Config)
 		return nullptr;
-	// The host passes the window id in the pointer.
-	const auto window = static_cast<uint32_t> (reinterpret_cast<uintptr_t> (parent));
+	// The host passes the window id in the pointer. X11 ids have 32 bits: a larger value is
+	// no window of this display, and cut short it would name another one.
+	const auto handle = reinterpret_cast<uintptr_t> (parent);
+	if (handle > UINT32_MAX)
+		return nullptr;
+	const auto window = static_cast<uint32_t> (handle);
 	return X11Frame::open (frame, size, window, x11Config->runLoop, getFontRegistry (), openRunLoops);
 }
 

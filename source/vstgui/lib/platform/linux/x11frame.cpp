@@ -138,7 +138,8 @@ bool X11Frame::create (uint32_t parent)
 	window = xcb_generate_id (connection);
 	const uint32_t events = XCB_EVENT_MASK_EXPOSURE | XCB_EVENT_MASK_BUTTON_PRESS | XCB_EVENT_MASK_BUTTON_RELEASE |
 	                        XCB_EVENT_MASK_POINTER_MOTION | XCB_EVENT_MASK_ENTER_WINDOW | XCB_EVENT_MASK_LEAVE_WINDOW |
-	                        XCB_EVENT_MASK_KEY_PRESS | XCB_EVENT_MASK_KEY_RELEASE | XCB_EVENT_MASK_FOCUS_CHANGE;
+	                        XCB_EVENT_MASK_KEY_PRESS | XCB_EVENT_MASK_KEY_RELEASE | XCB_EVENT_MASK_FOCUS_CHANGE |
+	                        XCB_EVENT_MASK_STRUCTURE_NOTIFY;
 	// No background: the server leaves exposed areas alone until we blit them.
 	const uint32_t values[] = {XCB_BACK_PIXMAP_NONE, 0, events};
 	const auto width = static_cast<uint16_t> (surface.getBuffer ().getWidth ());
@@ -156,6 +157,9 @@ bool X11Frame::create (uint32_t parent)
 	const uint32_t gcValues[] = {0};
 	xcb_create_gc (connection, gc, window, XCB_GC_GRAPHICS_EXPOSURES, gcValues);
 	keySymbols = xcb_key_symbols_alloc (connection);
+	// An XEmbed socket (the toolkits of some hosts embed views in one) then adopts us and passes the keyboard on.
+	xembedAtoms = XEmbed::internAtoms (connection);
+	XEmbed::announce (connection, xembedAtoms, window);
 	xcb_map_window (connection, window);
 	xcb_flush (connection);
 	watching = runLoop->registerEventHandler (xcb_get_file_descriptor (connection), this);
@@ -193,22 +197,39 @@ bool X11Frame::popupOptionMenu (COptionMenu* openMenu, const CPoint& where, Menu
 	return menu.open (frame, openMenu, where, std::move (done));
 }
 
+std::unique_ptr<IPlatformTimer> X11Frame::createTimer (IPlatformTimerCallback* callback)
+{
+	return std::make_unique<RunLoopTimer> (runLoop, callback);
+}
+
 void X11Frame::onEvent ()
 {
-	while (!xcb_connection_has_error (connection))
+	const std::weak_ptr<const bool> alive = lifetime;
+	for (;;)
 	{
-		auto event = reply (xcb_poll_for_event (connection));
-		if (!event)
-			break;
-		handle (*event);
+		while (auto event = reply (xcb_poll_for_event (connection)))
+		{
+			handle (*event);
+			// A host may close the editor from inside what the event led to.
+			if (alive.expired ())
+				return;
+		}
+		if (xcb_connection_has_error (connection))
+		{
+			disconnected ();
+			return;
+		}
+		paint ();
+		xcb_flush (connection);
+		// Writing the pixels may have read events into xcb's queue, and those do not make the
+		// descriptor readable again: they are handled now, not at the next wake-up.
+		auto queued = reply (xcb_poll_for_queued_event (connection));
+		if (!queued)
+			return;
+		handle (*queued);
+		if (alive.expired ())
+			return;
 	}
-	if (xcb_connection_has_error (connection))
-	{
-		disconnected ();
-		return;
-	}
-	paint ();
-	xcb_flush (connection);
 }
 
 void X11Frame::disconnected ()
@@ -241,30 +262,16 @@ void X11Frame::handle (const xcb_generic_event_t& event)
 			break;
 		}
 		case XCB_ENTER_NOTIFY:
-		case XCB_LEAVE_NOTIFY:
-		{
-			const auto& e = reinterpret_cast<const xcb_enter_notify_event_t&> (event);
-			// Crossings caused by grabs are not the pointer moving.
-			if (e.mode != XCB_NOTIFY_MODE_NORMAL)
-				break;
-			const CPoint where (e.event_x, e.event_y);
-			if ((event.response_type & 0x7f) == XCB_ENTER_NOTIFY)
-			{
-				MouseEnterEvent enter (where);
-				frame->platformOnEvent (enter);
-			}
-			else
-			{
-				MouseExitEvent exitEvent (where);
-				frame->platformOnEvent (exitEvent);
-			}
-			break;
-		}
+		case XCB_LEAVE_NOTIFY: handleCrossing (reinterpret_cast<const xcb_enter_notify_event_t&> (event)); break;
+		// An unmapped window keeps no pointer grab: a drag in it is over.
+		case XCB_UNMAP_NOTIFY: cancelDrag (); break;
 		case XCB_KEY_PRESS: handleKey (reinterpret_cast<const xcb_key_press_event_t&> (event), true); break;
 		case XCB_KEY_RELEASE: handleKey (reinterpret_cast<const xcb_key_press_event_t&> (event), false); break;
 		case XCB_FOCUS_IN:
 		case XCB_FOCUS_OUT:
 		{
+			// Only the keyboard moves here, never a drag: a host's toolkit often takes the
+			// focus back right after the press that gave it to us, while the button is down.
 			const auto& e = reinterpret_cast<const xcb_focus_in_event_t&> (event);
 			if (e.mode == XCB_NOTIFY_MODE_GRAB || e.mode == XCB_NOTIFY_MODE_UNGRAB ||
 			    e.detail == XCB_NOTIFY_DETAIL_POINTER)
@@ -272,8 +279,54 @@ void X11Frame::handle (const xcb_generic_event_t& event)
 			frame->platformOnActivate ((event.response_type & 0x7f) == XCB_FOCUS_IN);
 			break;
 		}
+		case XCB_CLIENT_MESSAGE:
+		{
+			XEmbed::Message message;
+			uint32_t data1 = 0;
+			if (XEmbed::messageOf (event, xembedAtoms, message, data1))
+				handleXEmbed (message, data1);
+			break;
+		}
 		default: break; // errors of our unchecked requests and events we did not ask for
 	}
+}
+
+void X11Frame::handleCrossing (const xcb_enter_notify_event_t& e)
+{
+	const bool leaving = (e.response_type & 0x7f) == XCB_LEAVE_NOTIFY;
+	// The press's implicit grab keeps the pointer until the release, wherever it goes. A crossing
+	// of mode Grab or Ungrab says that grab went to another; a window that became unviewable (the
+	// host hid it or an ancestor) lost it too, though the server reports that crossing as normal.
+	if (e.mode == XCB_NOTIFY_MODE_GRAB || e.mode == XCB_NOTIFY_MODE_UNGRAB)
+	{
+		if (leaving)
+			cancelDrag ();
+		return;
+	}
+	const CPoint where (e.event_x, e.event_y);
+	if (!leaving)
+	{
+		MouseEnterEvent enter (where);
+		frame->platformOnEvent (enter);
+		return;
+	}
+	if (!buttonsOfState (e.state).empty () && !viewable ())
+		cancelDrag ();
+	MouseExitEvent exitEvent (where);
+	frame->platformOnEvent (exitEvent);
+}
+
+bool X11Frame::viewable () const
+{
+	auto attributes =
+	    reply (xcb_get_window_attributes_reply (connection, xcb_get_window_attributes (connection, window), nullptr));
+	return attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+}
+
+void X11Frame::cancelDrag ()
+{
+	MouseCancelEvent cancel;
+	frame->platformOnEvent (cancel);
 }
 
 void X11Frame::handleButton (const xcb_button_press_event_t& e, bool press)
@@ -301,9 +354,8 @@ void X11Frame::handleButton (const xcb_button_press_event_t& e, bool press)
 		return;
 	if (press)
 	{
-		// The host's window does not pass keys on: a click gives us the keyboard, as
-		// a click into any window does. The press grabs the pointer until the release.
-		xcb_set_input_focus (connection, XCB_INPUT_FOCUS_PARENT, window, e.time);
+		// The press grabs the pointer until the release.
+		takeKeyboard (e.time);
 		const bool repeated = e.detail == lastClickButton && e.time - lastClickTime <= kDoubleClickMs;
 		clickCount = repeated ? clickCount + 1 : 1;
 		lastClickButton = e.detail;
@@ -321,6 +373,27 @@ void X11Frame::handleButton (const xcb_button_press_event_t& e, bool press)
 		up.modifiers = modifiersOfX11State (e.state);
 		up.timestamp = e.time;
 		frame->platformOnEvent (up);
+	}
+}
+
+void X11Frame::takeKeyboard (xcb_timestamp_t time)
+{
+	// A socket keeps the X focus and passes keys on while it gives us the keyboard. A plain
+	// parent window passes none: a click gives us the keyboard, as a click into any window does.
+	if (embedder != XCB_NONE)
+		XEmbed::send (connection, xembedAtoms, embedder, XEmbed::kRequestFocus, time);
+	else
+		xcb_set_input_focus (connection, XCB_INPUT_FOCUS_PARENT, window, time);
+}
+
+void X11Frame::handleXEmbed (XEmbed::Message message, uint32_t data1)
+{
+	switch (message)
+	{
+		case XEmbed::kEmbeddedNotify: embedder = data1; break;
+		case XEmbed::kFocusIn: frame->platformOnActivate (true); break;
+		case XEmbed::kFocusOut: frame->platformOnActivate (false); break;
+		default: break; // window activation changes nothing here
 	}
 }
 

@@ -7,6 +7,7 @@
 #include "../platform_x11.h"
 #include "../software/softwaresurface.h"
 #include "runlooptimer.h"
+#include "xembed.h"
 
 #include <xcb/xcb.h>
 #include <xcb/xcb_keysyms.h>
@@ -30,6 +31,8 @@ public:
 	void invalidRect (const CRect& rect) override;
 	bool setSize (const CRect& newSize) override;
 	bool popupOptionMenu (COptionMenu* menu, const CPoint& where, MenuResultCallback done) override;
+	/** On this window's own run loop. */
+	std::unique_ptr<IPlatformTimer> createTimer (IPlatformTimerCallback* callback) override;
 	void onEvent () override;
 
 	xcb_window_t getWindow () const { return window; }
@@ -39,8 +42,13 @@ private:
 	          FontRegistry& fonts, OpenFrameRunLoops& openRunLoops);
 	bool create (uint32_t parent);
 	void handle (const xcb_generic_event_t& event);
+	void handleCrossing (const xcb_enter_notify_event_t& event);
+	void cancelDrag ();
+	bool viewable () const;
 	void handleButton (const xcb_button_press_event_t& event, bool press);
 	void handleKey (const xcb_key_press_event_t& event, bool press);
+	void handleXEmbed (XEmbed::Message message, uint32_t data1);
+	void takeKeyboard (xcb_timestamp_t time);
 	void addExposed (const CRect& rect);
 	void paint ();
 	void blit (const CRect& area);
@@ -56,12 +64,17 @@ private:
 	xcb_gcontext_t gc {XCB_NONE};
 	uint8_t depth {0};
 	xcb_key_symbols_t* keySymbols {nullptr};
+	XEmbed::Atoms xembedAtoms;
+	// The XEmbed socket the host embeds us in, once it said so; none for a plain parent window.
+	xcb_window_t embedder {XCB_NONE};
 	bool watching {false};
 	CRect exposed;
 	std::vector<uint32_t> rows;
 	xcb_timestamp_t lastClickTime {0};
 	uint8_t lastClickButton {0};
 	uint32_t clickCount {0};
+	// Whatever the frame dispatches may close it; a dispatch that finds this expired touches nothing more.
+	std::shared_ptr<const bool> lifetime {std::make_shared<const bool> (true)};
 };
 
 } // namespace VSTGUI

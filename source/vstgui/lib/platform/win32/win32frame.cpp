@@ -225,6 +225,7 @@ LRESULT Win32Frame::handle (UINT message, WPARAM wParam, LPARAM lParam)
 				return 0;
 			break;
 		case WM_GETDLGCODE: return DLGC_WANTALLKEYS | DLGC_WANTARROWS | DLGC_WANTTAB;
+		// The keyboard only: a drag ends with the capture (WM_CAPTURECHANGED), not with the focus.
 		case WM_SETFOCUS: frame->platformOnActivate (true); return 0;
 		case WM_KILLFOCUS: frame->platformOnActivate (false); return 0;
 		case WM_SETCURSOR:
@@ -291,8 +292,10 @@ void Win32Frame::mouseButton (UINT message, WPARAM wParam, LPARAM lParam)
 	MouseUpEvent event (pointOf (lParam), button);
 	event.modifiers = currentModifiers ();
 	event.timestamp = static_cast<uint64_t> (GetMessageTime ());
+	// A host may close the editor from inside the edit the release ends: nothing of this object after it.
+	const HWND own = window;
 	frame->platformOnEvent (event);
-	if (buttonsOf (wParam).empty () && GetCapture () == window)
+	if (buttonsOf (wParam).empty () && GetCapture () == own)
 		ReleaseCapture ();
 }
 
