@@ -78,6 +78,8 @@ Command runCommand (const std::string& line, hostkit::PluginHost& host, LiveEngi
 	if (command.rfind ("save ", 0) == 0)
 	{
 		const std::string path = trimmed (command.substr (5));
+		// A change typed just before must be in the state saved.
+		engine.waitForQueuedChanges ();
 		if (const std::string problem = host.savePreset (path); !problem.empty ())
 			program.fail (problem);
 		else
