@@ -6,12 +6,13 @@
 
 #include "hostkit/offscreenplugframe.h"
 #include "hostkit/pluginhost.h"
+#include "hostkit/toolprogram.h"
 
 #include "base/source/fobject.h"
 #include "pluginterfaces/vst/ivsteditcontroller.h"
 
-#include <exception>
 #include <iostream>
+#include <optional>
 #include <string>
 
 using namespace Steinberg;
@@ -26,11 +27,7 @@ constexpr double kMenuButtonTop = 15;
 // Long enough for every timer of the editor to have run once.
 constexpr uint32 kSettleMs = 100;
 
-int fail (const std::string& message, int status = 1)
-{
-	std::cerr << "lumbra-editor-snapshot: " << message << "\n";
-	return status;
-}
+const hostkit::ToolProgram program ("lumbra-editor-snapshot", usageText ());
 
 void pressKey (zek::gui::IOffscreenEditor& editor, zek::gui::IOffscreenEditor::Key key)
 {
@@ -117,22 +114,18 @@ bool save (zek::gui::IOffscreenEditor& editor, const std::string& path)
 int run (const std::vector<std::string>& args)
 {
 	SnapshotOptions options;
-	if (const std::string problem = parseOptions (args, options); !problem.empty ())
-		return fail (problem + " (see --help)", 2);
-	if (options.help)
-	{
-		std::cout << usageText ();
-		return 0;
-	}
+	const std::string problem = parseOptions (args, options);
+	if (const std::optional<int> status = program.earlyExit (problem, options.help))
+		return *status;
 	options.bundle = hostkit::PluginModule::chooseBundle (options.bundle, LUMBRA_SNAPSHOT_DEFAULT_BUNDLE);
 
 	std::string error;
 	auto host = hostkit::PluginHost::open (options.bundle, error);
 	if (!host)
-		return fail (error);
+		return program.fail (error);
 	for (const auto& [title, text] : options.parameters)
 		if (const std::string problem = host->setParameter (title, text); !problem.empty ())
-			return fail (problem, 2);
+			return program.fail (problem, 2);
 
 	Vst::IEditController& controller = *host->editController ();
 	double baseWidth = 0;
@@ -141,7 +134,7 @@ int run (const std::vector<std::string>& args)
 		// A new instance opens at 100 %, which gives the unscaled width.
 		OpenEditor first (controller);
 		if (!first.get ())
-			return fail ("the plug-in's editor cannot be opened in memory");
+			return program.fail ("the plug-in's editor cannot be opened in memory");
 		baseWidth = first.size ().getWidth ();
 	}
 	for (int percent : options.scales)
@@ -149,17 +142,17 @@ int run (const std::vector<std::string>& args)
 		OpenEditor open (controller);
 		zek::gui::IOffscreenEditor* editor = open.get ();
 		if (!editor)
-			return fail ("the plug-in's editor cannot be opened in memory");
+			return program.fail ("the plug-in's editor cannot be opened in memory");
 		chooseScaleEntry (*editor, baseWidth, zoom, menuIndexOf (percent));
 		zoom = percent / 100.0;
 		const std::string stem = options.outputFolder + "/editor-" + std::to_string (percent);
 		if (!save (*editor, stem + ".png"))
-			return fail ("cannot write " + stem + ".png");
+			return program.fail ("cannot write " + stem + ".png");
 		if (options.withMenu)
 		{
 			clickMenuButton (*editor, baseWidth, zoom);
 			if (!save (*editor, stem + "-menu.png"))
-				return fail ("cannot write " + stem + "-menu.png");
+				return program.fail ("cannot write " + stem + "-menu.png");
 			pressKey (*editor, zek::gui::IOffscreenEditor::kKeyEscape);
 		}
 	}
@@ -170,12 +163,5 @@ int run (const std::vector<std::string>& args)
 
 int main (int argc, char** argv)
 {
-	try
-	{
-		return run (std::vector<std::string> (argv + 1, argv + argc));
-	}
-	catch (const std::exception& e)
-	{
-		return fail (e.what ());
-	}
+	return program.main (argc, argv, run);
 }

@@ -1,5 +1,7 @@
 #include "snapshotoptions.h"
 
+#include "hostkit/argumentscanner.h"
+
 #include <sstream>
 
 namespace editorsnapshot {
@@ -40,47 +42,43 @@ const char* usageText ()
 
 std::string parseOptions (const std::vector<std::string>& args, SnapshotOptions& options)
 {
-	for (std::size_t i = 0; i < args.size (); ++i)
+	// An option's value is the next argument only: "--out=x" is no option of this tool.
+	hostkit::ArgumentScanner scan (args, hostkit::ArgumentScanner::ValueAfterEquals::NotTaken);
+	while (scan.next ())
 	{
-		const std::string& arg = args[i];
-		if (arg.rfind ("--", 0) != 0)
+		if (scan.kind () == hostkit::ArgumentScanner::Kind::Word)
+			return "unexpected argument '" + scan.text () + "'";
+		if (scan.kind () == hostkit::ArgumentScanner::Kind::Parameter)
 		{
-			const auto equals = arg.find ('=');
-			if (equals == std::string::npos || equals == 0)
-				return "unexpected argument '" + arg + "'";
-			options.parameters.emplace_back (arg.substr (0, equals), arg.substr (equals + 1));
+			options.parameters.emplace_back (scan.name (), scan.text ());
 			continue;
 		}
-		const auto takeValue = [&] (std::string& value) {
-			if (i + 1 >= args.size ())
-				return false;
-			value = args[++i];
-			return !value.empty ();
-		};
+
+		const std::string& name = scan.name ();
 		std::string value;
-		if (arg == "--help")
+		if (name == "--help")
 			options.help = true;
-		else if (arg == "--menu")
+		else if (name == "--menu")
 			options.withMenu = true;
-		else if (arg == "--bundle")
+		else if (name == "--bundle")
 		{
-			if (!takeValue (value))
+			if (!scan.takeValue (value))
 				return "--bundle needs a path";
 			options.bundle = value;
 		}
-		else if (arg == "--out")
+		else if (name == "--out")
 		{
-			if (!takeValue (value))
+			if (!scan.takeValue (value))
 				return "--out needs a folder";
 			options.outputFolder = value;
 		}
-		else if (arg == "--scales")
+		else if (name == "--scales")
 		{
-			if (!takeValue (value) || !parseScales (value, options.scales))
+			if (!scan.takeValue (value) || !parseScales (value, options.scales))
 				return "--scales needs a list of 100, 150 and 200";
 		}
 		else
-			return "unknown option " + arg;
+			return "unknown option " + name;
 	}
 	return {};
 }

@@ -1,5 +1,6 @@
 #include "hostoptions.h"
 
+#include "hostkit/argumentscanner.h"
 #include "hostkit/typednumber.h"
 
 #include <cmath>
@@ -30,37 +31,22 @@ const char* usageText ()
 std::string parseOptions (const std::vector<std::string>& args, HostOptions& options)
 {
 	std::vector<std::string> files;
-	for (std::size_t i = 0; i < args.size (); ++i)
+	hostkit::ArgumentScanner scan (args);
+	while (scan.next ())
 	{
-		const std::string& arg = args[i];
-		if (arg.rfind ("--", 0) != 0)
+		if (scan.kind () == hostkit::ArgumentScanner::Kind::Parameter)
 		{
-			const auto equals = arg.find ('=');
-			if (equals != std::string::npos && equals > 0)
-				options.parameters.emplace_back (arg.substr (0, equals), arg.substr (equals + 1));
-			else
-				files.push_back (arg);
+			options.parameters.emplace_back (scan.name (), scan.text ());
+			continue;
+		}
+		if (scan.kind () == hostkit::ArgumentScanner::Kind::Word)
+		{
+			files.push_back (scan.text ());
 			continue;
 		}
 
-		std::string name = arg;
+		const std::string& name = scan.name ();
 		std::string value;
-		bool hasValue = false;
-		if (const auto equals = arg.find ('='); equals != std::string::npos)
-		{
-			name = arg.substr (0, equals);
-			value = arg.substr (equals + 1);
-			hasValue = true;
-		}
-		const auto takeValue = [&] () -> bool {
-			if (hasValue)
-				return true;
-			if (i + 1 >= args.size ())
-				return false;
-			value = args[++i];
-			return true;
-		};
-
 		if (name == "--help")
 			options.help = true;
 		else if (name == "--version")
@@ -69,39 +55,40 @@ std::string parseOptions (const std::vector<std::string>& args, HostOptions& opt
 			options.listEvents = true;
 		else if (name == "--bundle")
 		{
-			if (!takeValue () || value.empty ())
+			if (!scan.takeValue (value))
 				return "--bundle needs a path";
 			options.bundle = value;
 		}
 		else if (name == "--plot")
 		{
-			if (!takeValue () || value.empty ())
+			if (!scan.takeValue (value))
 				return "--plot needs a PNG file name";
 			options.plot = value;
 		}
 		else if (name == "--preset")
 		{
-			if (!takeValue () || value.empty ())
+			if (!scan.takeValue (value))
 				return "--preset needs a .vstpreset file";
 			options.preset = value;
 		}
 		else if (name == "--save-preset")
 		{
-			if (!takeValue () || value.empty ())
+			if (!scan.takeValue (value))
 				return "--save-preset needs a file name";
 			options.savePreset = value;
 		}
 		else if (name == "--sample-rate")
 		{
 			double rate = 0;
-			if (!takeValue () || !parseNumber (value, rate) || rate < 1000.0 || rate > 1000000.0)
+			if (!scan.takeValue (value) || !parseNumber (value, rate) || rate < 1000.0 || rate > 1000000.0)
 				return "--sample-rate needs a rate from 1000 to 1000000 Hz";
 			options.sampleRate = rate;
 		}
 		else if (name == "--block-size")
 		{
 			double size = 0;
-			if (!takeValue () || !parseNumber (value, size) || size < 1 || size > 65536 || size != std::floor (size))
+			if (!scan.takeValue (value) || !parseNumber (value, size) || size < 1 || size > 65536 ||
+			    size != std::floor (size))
 				return "--block-size needs a whole number of samples from 1 to 65536";
 			options.blockSize = static_cast<int> (size);
 		}

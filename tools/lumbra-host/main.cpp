@@ -9,11 +9,12 @@
 #include "smf.h"
 
 #include "hostkit/pluginhost.h"
+#include "hostkit/toolprogram.h"
 
 #include <cmath>
 #include <cstdlib>
-#include <exception>
 #include <iostream>
+#include <optional>
 
 using namespace lumbrahost;
 
@@ -21,62 +22,50 @@ namespace {
 
 constexpr double kLongestRunSeconds = 6 * 3600.0;
 
+const hostkit::ToolProgram program ("lumbra-host", usageText (), LUMBRA_VERSION);
+
 std::string fileName (const std::string& path)
 {
 	const auto slash = path.find_last_of ("/\\");
 	return slash == std::string::npos ? path : path.substr (slash + 1);
 }
 
-int fail (const std::string& message, int status = 1)
-{
-	std::cerr << "lumbra-host: " << message << "\n";
-	return status;
-}
-
 int run (const std::vector<std::string>& args)
 {
 	HostOptions options;
-	if (const std::string problem = parseOptions (args, options); !problem.empty ())
-		return fail (problem + " (see --help)", 2);
-	if (options.help)
-	{
-		std::cout << usageText ();
-		return 0;
-	}
-	if (options.version)
-	{
-		std::cout << "lumbra-host " LUMBRA_VERSION "\n";
-		return 0;
-	}
+	const std::string problem = parseOptions (args, options);
+	if (const std::optional<int> status = program.earlyExit (problem, options.help, options.version))
+		return *status;
 	options.bundle = hostkit::PluginModule::chooseBundle (options.bundle, LUMBRA_HOST_DEFAULT_BUNDLE);
 
 	const SmfReadResult input = readSmfFile (options.input);
 	if (!input.ok)
-		return fail ("cannot read MIDI file '" + options.input + "': " + input.error);
+		return program.fail ("cannot read MIDI file '" + options.input + "': " + input.error);
 
 	// Far-off ticks in a damaged file would otherwise mean hours of processing.
 	if (const double length = lastMessageSeconds (input.file); length > kLongestRunSeconds)
-		return fail ("MIDI file '" + options.input + "' runs " + std::to_string (static_cast<long> (length / 3600)) +
-		             " hours; lumbra-host takes files of up to 6 hours");
+		return program.fail ("MIDI file '" + options.input + "' runs " +
+		                     std::to_string (static_cast<long> (length / 3600)) +
+		                     " hours; lumbra-host takes files of up to 6 hours");
 
 	std::string error;
 	std::unique_ptr<hostkit::PluginHost> host = hostkit::PluginHost::open (options.bundle, error);
 	if (!host)
-		return fail ("cannot load plug-in bundle '" + options.bundle + "': " + error);
+		return program.fail ("cannot load plug-in bundle '" + options.bundle + "': " + error);
 	if (!options.preset.empty ())
 		if (const std::string problem = host->loadPreset (options.preset); !problem.empty ())
-			return fail (problem);
+			return program.fail (problem);
 	for (const auto& [title, value] : options.parameters)
 		if (const std::string problem = host->setParameter (title, value); !problem.empty ())
-			return fail (problem);
+			return program.fail (problem);
 	if (const std::string problem = host->startProcessing (options.sampleRate, options.blockSize); !problem.empty ())
-		return fail (problem);
+		return program.fail (problem);
 	if (!options.savePreset.empty ())
 	{
 		// The processor's state holds what it has been handed; so it is handed the settings first.
 		host->flushParameters ();
 		if (const std::string problem = host->savePreset (options.savePreset); !problem.empty ())
-			return fail (problem);
+			return program.fail (problem);
 	}
 
 	double target = -1;
@@ -101,10 +90,10 @@ int run (const std::vector<std::string>& args)
 		const PlotData plot = plotOfRun (title, input.file, targetValues, options.sampleRate,
 		                                 static_cast<double> (result.samples) / options.sampleRate);
 		if (!writeRunPlot (plot, options.bundle + "/Contents/Resources/Fonts", options.plot, error))
-			return fail (error);
+			return program.fail (error);
 	}
 	if (!output.save (options.output, error))
-		return fail ("cannot write MIDI file '" + options.output + "': " + error);
+		return program.fail ("cannot write MIDI file '" + options.output + "': " + error);
 
 	printSummary (std::cout, result, {options.sampleRate, options.blockSize}, targetValues);
 	if (!options.plot.empty ())
@@ -116,16 +105,5 @@ int run (const std::vector<std::string>& args)
 
 int main (int argc, char** argv)
 {
-	try
-	{
-		return run (std::vector<std::string> (argv + 1, argv + argc));
-	}
-	catch (const std::exception& e)
-	{
-		return fail (std::string ("internal error: ") + e.what ());
-	}
-	catch (...)
-	{
-		return fail ("internal error");
-	}
+	return program.main (argc, argv, run);
 }

@@ -44,6 +44,12 @@ public:
 		return true;
 	}
 
+	/** [UI thread] True once the audio thread has taken every change pushed so far. */
+	bool taken_ui () const noexcept
+	{
+		return read.load (std::memory_order_acquire) == written.load (std::memory_order_relaxed);
+	}
+
 private:
 	std::array<ParameterChange, Capacity> slots {};
 	alignas (64) std::atomic<std::size_t> written {0};

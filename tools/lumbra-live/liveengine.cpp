@@ -81,6 +81,15 @@ bool LiveEngine::queueChange (ParamID id, double value)
 	return changes.push_ui ({id, value});
 }
 
+void LiveEngine::waitForQueuedChanges () const
+{
+	const auto giveUp = std::chrono::steady_clock::now () + kLongestPeriodWait;
+	while (ready.load () && !changes.taken_ui () && std::chrono::steady_clock::now () < giveUp)
+		std::this_thread::sleep_for (std::chrono::microseconds (200));
+	// The period that took the last change may still be under way.
+	waitForPeriodEnd ();
+}
+
 void LiveEngine::processPeriod (std::uint32_t frames, PeriodMidi& midi) noexcept
 {
 	// Marked inside before looking at `ready`, so that stop () either sees this period

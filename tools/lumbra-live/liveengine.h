@@ -59,6 +59,9 @@ public:
 
 	/** [UI thread] A change at the start of the next period; false when the queue is full. */
 	bool queueChange (Steinberg::Vst::ParamID id, double value);
+	/** [UI thread] Returns once every change queued so far has reached the plug-in in a
+	    period that has ended (or at once when stopped), so that its state holds them. */
+	void waitForQueuedChanges () const;
 
 	/** [audio thread] One period: `frames` no more than the period set up, else silence. */
 	void processPeriod (std::uint32_t frames, PeriodMidi& midi) noexcept;

@@ -1,5 +1,7 @@
 #include "liveoptions.h"
 
+#include "hostkit/argumentscanner.h"
+
 namespace lumbralive {
 
 const char* usageText ()
@@ -24,36 +26,19 @@ const char* usageText ()
 
 std::string parseOptions (const std::vector<std::string>& args, LiveOptions& options)
 {
-	for (std::size_t i = 0; i < args.size (); ++i)
+	hostkit::ArgumentScanner scan (args);
+	while (scan.next ())
 	{
-		const std::string& arg = args[i];
-		if (arg.rfind ("--", 0) != 0)
+		if (scan.kind () == hostkit::ArgumentScanner::Kind::Word)
+			return "unexpected argument '" + scan.text () + "'";
+		if (scan.kind () == hostkit::ArgumentScanner::Kind::Parameter)
 		{
-			const auto equals = arg.find ('=');
-			if (equals == std::string::npos || equals == 0)
-				return "unexpected argument '" + arg + "'";
-			options.parameters.emplace_back (arg.substr (0, equals), arg.substr (equals + 1));
+			options.parameters.emplace_back (scan.name (), scan.text ());
 			continue;
 		}
-		std::string name = arg;
-		std::string value;
-		bool hasValue = false;
-		if (const auto equals = arg.find ('='); equals != std::string::npos)
-		{
-			name = arg.substr (0, equals);
-			value = arg.substr (equals + 1);
-			hasValue = true;
-		}
-		const auto takeValue = [&] () -> bool {
-			if (!hasValue)
-			{
-				if (i + 1 >= args.size ())
-					return false;
-				value = args[++i];
-			}
-			return !value.empty ();
-		};
 
+		const std::string& name = scan.name ();
+		std::string value;
 		if (name == "--help")
 			options.help = true;
 		else if (name == "--version")
@@ -62,31 +47,31 @@ std::string parseOptions (const std::vector<std::string>& args, LiveOptions& opt
 			options.editor = true;
 		else if (name == "--server")
 		{
-			if (!takeValue ())
+			if (!scan.takeValue (value))
 				return "--server needs a JACK server name";
 			options.server = value;
 		}
 		else if (name == "--name")
 		{
-			if (!takeValue ())
+			if (!scan.takeValue (value))
 				return "--name needs a JACK client name";
 			options.clientName = value;
 		}
 		else if (name == "--connect-in" || name == "--connect-out")
 		{
-			if (!takeValue ())
+			if (!scan.takeValue (value))
 				return name + " needs a JACK port name";
 			(name == "--connect-in" ? options.connectIn : options.connectOut).push_back (value);
 		}
 		else if (name == "--preset")
 		{
-			if (!takeValue ())
+			if (!scan.takeValue (value))
 				return "--preset needs a .vstpreset file";
 			options.preset = value;
 		}
 		else if (name == "--bundle")
 		{
-			if (!takeValue ())
+			if (!scan.takeValue (value))
 				return "--bundle needs a path";
 			options.bundle = value;
 		}

@@ -9,10 +9,11 @@
 #include "productversion.h"
 
 #include "hostkit/pluginhost.h"
+#include "hostkit/toolprogram.h"
 
 #include <csignal>
-#include <exception>
 #include <iostream>
+#include <optional>
 
 using namespace lumbralive;
 
@@ -21,17 +22,13 @@ namespace {
 // How often the UI thread looks at what JACK and the signals left for it.
 constexpr int kWatchIntervalMs = 20;
 
+const hostkit::ToolProgram program ("lumbra-live", usageText (), LUMBRA_VERSION);
+
 volatile std::sig_atomic_t stopSignal = 0;
 
 void onStopSignal (int)
 {
 	stopSignal = 1;
-}
-
-int fail (const std::string& message, int status = 1)
-{
-	std::cerr << "lumbra-live: " << message << "\n";
-	return status;
 }
 
 std::string trimmed (const std::string& text)
@@ -51,7 +48,7 @@ public:
 	void edited (Steinberg::Vst::ParamID id, Steinberg::Vst::ParamValue value) override
 	{
 		if (!engine.queueChange (id, value))
-			std::cerr << "lumbra-live: too many changes at once; one was not sent\n";
+			program.fail ("too many changes at once; one was not sent");
 	}
 	void restartRequested (Steinberg::int32 flags) override
 	{
@@ -81,8 +78,10 @@ Command runCommand (const std::string& line, hostkit::PluginHost& host, LiveEngi
 	if (command.rfind ("save ", 0) == 0)
 	{
 		const std::string path = trimmed (command.substr (5));
+		// A change typed just before must be in the state saved.
+		engine.waitForQueuedChanges ();
 		if (const std::string problem = host.savePreset (path); !problem.empty ())
-			fail (problem);
+			program.fail (problem);
 		else
 			std::cout << "lumbra-live: saved " << path << std::endl;
 		return Command::Continue;
@@ -90,7 +89,7 @@ Command runCommand (const std::string& line, hostkit::PluginHost& host, LiveEngi
 	const auto equals = command.find ('=');
 	if (equals == std::string::npos || equals == 0)
 	{
-		fail ("unknown command '" + command + "' (TITLE=VALUE, save FILE, quit)");
+		program.fail ("unknown command '" + command + "' (TITLE=VALUE, save FILE, quit)");
 		return Command::Continue;
 	}
 	Steinberg::Vst::ParamID id = 0;
@@ -98,38 +97,29 @@ Command runCommand (const std::string& line, hostkit::PluginHost& host, LiveEngi
 	if (const std::string problem =
 	        host.applyParameter (command.substr (0, equals), command.substr (equals + 1), id, value);
 	    !problem.empty ())
-		fail (problem);
+		program.fail (problem);
 	else if (!engine.queueChange (id, value))
-		fail ("too many changes at once; '" + command + "' was not sent");
+		program.fail ("too many changes at once; '" + command + "' was not sent");
 	return Command::Continue;
 }
 
 int run (const std::vector<std::string>& args)
 {
 	LiveOptions options;
-	if (const std::string problem = parseOptions (args, options); !problem.empty ())
-		return fail (problem + " (see --help)", 2);
-	if (options.help)
-	{
-		std::cout << usageText ();
-		return 0;
-	}
-	if (options.version)
-	{
-		std::cout << "lumbra-live " << LUMBRA_VERSION << "\n";
-		return 0;
-	}
+	const std::string problem = parseOptions (args, options);
+	if (const std::optional<int> status = program.earlyExit (problem, options.help, options.version))
+		return *status;
 	if (std::string why; options.editor && !EditorWindow::displayReachable (why))
-		return fail (why);
+		return program.fail (why);
 	options.bundle = hostkit::PluginModule::chooseBundle (options.bundle, LUMBRA_LIVE_DEFAULT_BUNDLE);
 
 	std::string error;
 	std::unique_ptr<hostkit::PluginHost> host = hostkit::PluginHost::open (options.bundle, error);
 	if (!host)
-		return fail ("cannot load plug-in bundle '" + options.bundle + "': " + error);
+		return program.fail ("cannot load plug-in bundle '" + options.bundle + "': " + error);
 	if (!options.preset.empty ())
 		if (const std::string problem = host->loadPreset (options.preset); !problem.empty ())
-			return fail (problem);
+			return program.fail (problem);
 
 	LiveEngine engine (*host);
 	for (const auto& [title, value] : options.parameters)
@@ -137,7 +127,7 @@ int run (const std::vector<std::string>& args)
 		Steinberg::Vst::ParamID id = 0;
 		double normalized = 0;
 		if (const std::string problem = host->applyParameter (title, value, id, normalized); !problem.empty ())
-			return fail (problem);
+			return program.fail (problem);
 		engine.queueChange (id, normalized);
 	}
 	EditForwarder forwarder (engine);
@@ -147,25 +137,25 @@ int run (const std::vector<std::string>& args)
 
 	std::unique_ptr<JackClient> jack = JackClient::open (options.server, options.clientName, error);
 	if (!jack)
-		return fail (error);
+		return program.fail (error);
 	double rate = jack->sampleRate ();
 	std::uint32_t period = jack->periodFrames ();
 	if (const std::string problem = engine.start (rate, period); !problem.empty ())
-		return fail (problem);
+		return program.fail (problem);
 	if (std::string problem = jack->prepare (engine); !problem.empty ())
-		return fail (problem);
+		return program.fail (problem);
 	std::unique_ptr<EditorWindow> editor;
 	if (options.editor)
 	{
 		editor = EditorWindow::open (*host->editController (), host->name () + " (JACK client " + jack->name () + ")",
 		                             error);
 		if (!editor)
-			return fail ("cannot open the editor: " + error);
+			return program.fail ("cannot open the editor: " + error);
 	}
 	if (std::string problem = jack->activate (); !problem.empty ())
-		return fail (problem);
+		return program.fail (problem);
 	if (std::string problem = jack->connect (options.connectIn, options.connectOut); !problem.empty ())
-		return fail (problem);
+		return program.fail (problem);
 
 	std::signal (SIGINT, onStopSignal);
 	std::signal (SIGTERM, onStopSignal);
@@ -192,7 +182,7 @@ int run (const std::vector<std::string>& args)
 			engine.stop ();
 			jack.reset ();
 			host->setControllerListener (nullptr);
-			return fail ("the JACK server went away");
+			return program.fail ("the JACK server went away");
 		}
 		if (jack->formatDiffers (rate, period))
 		{
@@ -200,7 +190,7 @@ int run (const std::vector<std::string>& args)
 			rate = jack->sampleRate ();
 			period = jack->periodFrames ();
 			if (const std::string problem = engine.start (rate, period); !problem.empty ())
-				return fail (problem);
+				return program.fail (problem);
 		}
 		if (forwarder.mappingChanged)
 		{
@@ -225,16 +215,5 @@ int run (const std::vector<std::string>& args)
 
 int main (int argc, char** argv)
 {
-	try
-	{
-		return run (std::vector<std::string> (argv + 1, argv + argc));
-	}
-	catch (const std::exception& e)
-	{
-		return fail (std::string ("internal error: ") + e.what ());
-	}
-	catch (...)
-	{
-		return fail ("internal error");
-	}
+	return program.main (argc, argv, run);
 }

@@ -250,6 +250,32 @@ TEST (Live, ParametersAreRefusedAsTheOfflineHostRefusesThemBeforeAnythingStarts)
 	           "lumbra-live: '500' is outside the range of parameter 'Interval' (0 to 100 ms in steps of 1)\n");
 }
 
+/** The bytes of a file, empty when it cannot be read. */
+std::string fileBytes (const std::string& path)
+{
+	std::ifstream in (path, std::ios::binary);
+	return std::string (std::istreambuf_iterator<char> (in), {});
+}
+
+/** A preset saved by the offline host from an empty MIDI file with `parameters`. */
+void saveHostPreset (const std::string& preset, const std::vector<std::string>& parameters)
+{
+	const std::string midi = tempPath ("empty.mid");
+	const std::string out = tempPath ("out.mid");
+	lumbrahost::SmfWriter writer;
+	std::string error;
+	ASSERT_TRUE (writer.save (midi, lumbrahost::SmfTimeBase {480, 0}, 0, error)) << error;
+	std::vector<std::string> command = {
+	    LUMBRA_HOST_PROGRAM, "--bundle", LUMBRA_BUNDLE_PATH, "--save-preset", preset, midi, out};
+	command.insert (command.end (), parameters.begin (), parameters.end ());
+	ChildProgram save (command);
+	EXPECT_EQ (save.wait (kStopMs), 0) << save.errors ();
+	std::remove (midi.c_str ());
+	std::remove (out.c_str ());
+}
+
+const std::vector<std::string> kPresetParameters = {"Interval=20", "Step=3", "Target CC=1"};
+
 TEST (Live, PresetsCrossBetweenTheTwoHostsUnchanged)
 {
 	const std::string fromHost = tempPath ("host.vstpreset");
@@ -257,12 +283,7 @@ TEST (Live, PresetsCrossBetweenTheTwoHostsUnchanged)
 	const std::string again = tempPath ("again.vstpreset");
 	const std::string midi = tempPath ("empty.mid");
 	const std::string out = tempPath ("out.mid");
-	lumbrahost::SmfWriter writer;
-	std::string error;
-	ASSERT_TRUE (writer.save (midi, lumbrahost::SmfTimeBase {480, 0}, 0, error)) << error;
-	ChildProgram save ({LUMBRA_HOST_PROGRAM, "--bundle", LUMBRA_BUNDLE_PATH, "--save-preset", fromHost, midi, out,
-	                    "Interval=20", "Step=3", "Target CC=1"});
-	ASSERT_EQ (save.wait (kStopMs), 0) << save.errors ();
+	saveHostPreset (fromHost, kPresetParameters);
 
 	JackServer server (256);
 	ASSERT_TRUE (server.running ()) << server.failure;
@@ -273,17 +294,38 @@ TEST (Live, PresetsCrossBetweenTheTwoHostsUnchanged)
 	live.write ("quit\n");
 	EXPECT_EQ (live.wait (kStopMs), 0);
 
+	lumbrahost::SmfWriter writer;
+	std::string error;
+	ASSERT_TRUE (writer.save (midi, lumbrahost::SmfTimeBase {480, 0}, 0, error)) << error;
 	ChildProgram load (
 	    {LUMBRA_HOST_PROGRAM, "--bundle", LUMBRA_BUNDLE_PATH, "--preset", fromLive, "--save-preset", again, midi, out});
 	ASSERT_EQ (load.wait (kStopMs), 0) << load.errors ();
-	const auto bytes = [] (const std::string& path) {
-		std::ifstream in (path, std::ios::binary);
-		return std::string (std::istreambuf_iterator<char> (in), {});
-	};
-	EXPECT_FALSE (bytes (fromHost).empty ());
-	EXPECT_EQ (bytes (fromLive), bytes (fromHost));
-	EXPECT_EQ (bytes (again), bytes (fromHost));
+	EXPECT_FALSE (fileBytes (fromHost).empty ());
+	EXPECT_EQ (fileBytes (fromLive), fileBytes (fromHost));
+	EXPECT_EQ (fileBytes (again), fileBytes (fromHost));
 	for (const std::string& path : {fromHost, fromLive, again, midi, out})
+		std::remove (path.c_str ());
+}
+
+TEST (Live, ASaveRightAfterChangesHoldsThem)
+{
+	const std::string fromHost = tempPath ("host.vstpreset");
+	const std::string fromLive = tempPath ("live.vstpreset");
+	saveHostPreset (fromHost, kPresetParameters);
+
+	JackServer server (1024);
+	ASSERT_TRUE (server.running ()) << server.failure;
+	ChildProgram live (liveCommand (server, {}));
+	ASSERT_TRUE (live.waitForOutput (kRunning, kStartMs)) << live.errors ();
+	// All in one write: the save comes before the next period has taken the changes.
+	std::string commands;
+	for (const std::string& parameter : kPresetParameters)
+		commands += parameter + "\n";
+	live.write (commands + "save " + fromLive + "\nquit\n");
+	EXPECT_EQ (live.wait (kStopMs), 0) << live.errors ();
+	EXPECT_FALSE (fileBytes (fromHost).empty ());
+	EXPECT_EQ (fileBytes (fromLive), fileBytes (fromHost));
+	for (const std::string& path : {fromHost, fromLive})
 		std::remove (path.c_str ());
 }
 

@@ -1,0 +1,35 @@
+// What every host-side tool does the same way around its own work: its messages
+// on standard error under its name, the answers to a mistaken command line, to
+// --help and to --version, and an exception that escapes its work.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace hostkit {
+
+class ToolProgram
+{
+public:
+	/** version: nullptr for a tool without --version. */
+	ToolProgram (const char* name, const char* usage, const char* version = nullptr);
+
+	/** Writes "name: message" on standard error; returns status, for the caller to end with. */
+	int fail (const std::string& message, int status = 1) const;
+
+	/** What a parsed command line settles before any work: its mistake (status 2), else --help
+	    (the usage), else --version. The status to exit with, or nothing for the work to go on. */
+	std::optional<int> earlyExit (const std::string& problem, bool help, bool versionAsked = false) const;
+
+	/** Runs the work on the arguments after the program's name; an exception that escapes it is
+	    an internal error, status 1. */
+	int main (int argc, char** argv, int (*work) (const std::vector<std::string>& args)) const;
+
+private:
+	const char* name;
+	const char* usage;
+	const char* version;
+};
+
+} // namespace hostkit
