@@ -138,11 +138,11 @@ TEST (LiveEditor, OpensWithTheEditorAndADragChangesTheRampWhileStandardInputShow
 	live.write ("Interval=50\n");
 	EXPECT_TRUE (within (2000, [&] { return input.capture (editor.front ()).pixels != shown.pixels; }));
 
-	// A press on the Interval slider left of its thumb and a short drag, as a user makes them,
+	// A press on the Interval slider's thumb (at 50 ms) and a drag to the left, as a user makes them,
 	// then on from 3 towards 10: every step after the drag's interval, shorter than 50 ms and
 	// longer than none.
 	const hostkit::Capture undragged = input.capture (editor.front ());
-	input.drag (150, 100, 140, 100, 4);
+	input.drag (210, 100, 170, 100, 4);
 	ASSERT_TRUE (within (2000, [&] { return input.capture (editor.front ()).pixels != undragged.pixels; }));
 	std::this_thread::sleep_for (std::chrono::milliseconds (200));
 	before = recorder.count ();
