@@ -1,6 +1,7 @@
 #include "pluginhost.h"
 
 #include "bytefile.h"
+#include "queryanswer.h"
 #include "typednumber.h"
 
 #include "public.sdk/source/common/memorystream.h"
@@ -40,13 +41,7 @@ public:
 
 	tresult PLUGIN_API queryInterface (const TUID iid, void** obj) override
 	{
-		if (FUnknownPrivate::iidEqual (iid, IComponentHandler::iid) || FUnknownPrivate::iidEqual (iid, FUnknown::iid))
-		{
-			*obj = static_cast<IComponentHandler*> (this);
-			return kResultOk;
-		}
-		*obj = nullptr;
-		return kNoInterface;
+		return hostkit::answerQuery<IComponentHandler> (this, iid, obj);
 	}
 	// Owned by the host, which takes it back from the controller before it goes.
 	uint32 PLUGIN_API addRef () override { return 1; }

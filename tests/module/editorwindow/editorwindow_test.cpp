@@ -10,6 +10,7 @@
 #include "../moduletestsupport.h"
 
 #include "hostkit/editorhost.h"
+#include "hostkit/queryanswer.h"
 #include "support/editrecorder.h"
 
 #include <gtest/gtest.h>
@@ -60,13 +61,7 @@ public:
 	tresult PLUGIN_API restartComponent (int32) override { return kResultOk; }
 	tresult PLUGIN_API queryInterface (const TUID iid, void** obj) override
 	{
-		if (FUnknownPrivate::iidEqual (iid, IComponentHandler::iid) || FUnknownPrivate::iidEqual (iid, FUnknown::iid))
-		{
-			*obj = static_cast<IComponentHandler*> (this);
-			return kResultOk;
-		}
-		*obj = nullptr;
-		return kNoInterface;
+		return hostkit::answerQuery<IComponentHandler> (this, iid, obj);
 	}
 	uint32 PLUGIN_API addRef () override { return 1; }
 	uint32 PLUGIN_API release () override { return 1; }
