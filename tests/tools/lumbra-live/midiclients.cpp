@@ -59,8 +59,9 @@ int MidiPlayer::process (jack_nframes_t frames, void* arg)
 	jack_midi_clear_buffer (buffer);
 	if (!self->armed.load () || self->done.load ())
 		return 0;
-	const std::int64_t now = self->clock.advance (self->client, frames);
-	if (!self->started.load ())
+	const bool first = !self->started.load ();
+	const std::int64_t now = self->clock.advance (self->client, frames, first);
+	if (first)
 	{
 		self->base.store (now);
 		self->started.store (true);
@@ -113,8 +114,8 @@ int MidiRecorder::process (jack_nframes_t frames, void* arg)
 {
 	auto* self = static_cast<MidiRecorder*> (arg);
 	void* buffer = jack_port_get_buffer (self->in, frames);
-	const std::int64_t now = self->clock.advance (self->client, frames);
 	std::size_t n = self->filled.load (std::memory_order_relaxed);
+	const std::int64_t now = self->clock.advance (self->client, frames, n == self->mark.load ());
 	const jack_nframes_t count = jack_midi_get_event_count (buffer);
 	for (jack_nframes_t i = 0; i < count && n < self->slots.size (); ++i)
 	{

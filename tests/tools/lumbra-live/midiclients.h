@@ -1,10 +1,12 @@
 // The test's own JACK clients around lumbra-live, two so that the graph has no
 // cycle: a player that sends a list of messages from a period it picks, and a
 // recorder that keeps every message it receives with its frame time. Their
-// callbacks only read and fill what was made ready beforehand. Frame times count
-// on from the server's at a client's first period by the frames it processed, as
-// lumbra-live counts them, so that a cycle the server's clock skips (an xrun)
-// shifts none of them against the others.
+// callbacks only read and fill what was made ready beforehand. Both clocks take
+// the server's frame time in the period a playing or a recording starts, and
+// count on by the frames processed from there, as lumbra-live counts them: a
+// cycle the server skips while lumbra-live is starting (it loads the plug-in and
+// connects its ports on a busy machine) shifts neither against the other, and
+// one skipped while playing shifts none of the three against the others.
 #pragma once
 
 #include <jack/jack.h>
@@ -16,23 +18,21 @@
 
 namespace livetest {
 
-/** A client's frame time: the server's at its first period, then the frames it processed. */
+/** A client's frame time: the server's when (re)started, then the frames it processed. */
 class FrameClock
 {
 public:
-	/** [process callback] The first frame of this period. */
-	std::int64_t advance (jack_client_t* client, jack_nframes_t frames)
+	/** [process callback] The first frame of this period; `restart` takes the server's again. */
+	std::int64_t advance (jack_client_t* client, jack_nframes_t frames, bool restart)
 	{
-		if (!running)
+		if (restart)
 			next = jack_last_frame_time (client);
-		running = true;
 		const std::int64_t now = next;
 		next += frames;
 		return now;
 	}
 
 private:
-	bool running = false;
 	std::int64_t next = 0;
 };
 
@@ -83,6 +83,8 @@ public:
 	MidiRecorder (const std::string& server, const std::string& name, std::size_t room = 65536);
 	~MidiRecorder ();
 
+	/** Marks where the next recording starts: until its first message the clock follows the server's. */
+	void startRecording () { mark.store (filled.load ()); }
 	/** What came in so far, at their frame times. */
 	std::vector<TimedMidi> received () const;
 	std::size_t count () const { return filled.load (); }
@@ -103,6 +105,7 @@ private:
 	jack_port_t* in = nullptr;
 	std::vector<Slot> slots;
 	std::atomic<std::size_t> filled {0};
+	std::atomic<std::size_t> mark {0};
 	FrameClock clock;
 };
 
