@@ -19,7 +19,6 @@ constexpr double kSweep = 1.5 * kPi;
 constexpr double kArcWidth = 5.0;
 constexpr double kPointerWidth = 4.5;
 constexpr double kFocusRingGap = 4.0;
-constexpr double kFocusRingWidth = 1.5;
 constexpr double kHubRadius = 6.0;
 // Below this a value arc would be a dot hidden under the pointer's cap.
 constexpr double kSmallestValueArc = 0.002;

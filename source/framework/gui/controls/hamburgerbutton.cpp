@@ -27,7 +27,7 @@ void HamburgerButton::draw (CDrawContext* context)
 	fillRoundRect (*context, r, corner, secondaryFaceColour (state));
 	// The focus look replaces the outline; the face keeps its size.
 	if (showsFocus ())
-		strokeRoundRect (*context, r, corner, kAccentColour, 1.5);
+		strokeRoundRect (*context, r, corner, kAccentColour, kFocusRingWidth);
 	else
 		strokeRoundRect (*context, r, corner, state == kHoverState ? kOutlineHoverColour : kOutlineColour, 1.0);
 	const CColor bars = state == kNormalState ? kDimTextColour : kTextColour;

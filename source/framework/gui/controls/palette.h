@@ -1,4 +1,4 @@
-// The toolkit's colours, shared by every control.
+// The toolkit's colours and focus ring stroke, shared by every control.
 #pragma once
 
 #include "vstgui/lib/ccolor.h"
@@ -12,5 +12,8 @@ inline constexpr VSTGUI::CColor kOutlineColour {90, 96, 104, 255};
 inline constexpr VSTGUI::CColor kDialBodyColour {46, 49, 56, 255};
 inline constexpr VSTGUI::CColor kTrackColour {58, 62, 70, 255};
 inline constexpr VSTGUI::CColor kPickerAccentColour {255, 179, 71, 255};
+
+/** The keyboard focus is drawn in kAccentColour with this stroke on every control. */
+inline constexpr double kFocusRingWidth = 1.5;
 
 } // namespace zek::gui

@@ -157,8 +157,8 @@ void VectorActionButton::draw (CDrawContext* context)
 	if (showsFocus ())
 	{
 		CRect ring = getViewSize ();
-		ring.inset (0.75, 0.75);
-		strokeRoundRect (*context, ring, 13, kAccentColour, 1.5);
+		ring.inset (kFocusRingWidth / 2, kFocusRingWidth / 2);
+		strokeRoundRect (*context, ring, 13, kAccentColour, kFocusRingWidth);
 		body.inset (3, 3);
 	}
 	double captionShift = 0;

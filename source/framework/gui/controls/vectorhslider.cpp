@@ -1,6 +1,7 @@
 #include "vectorhslider.h"
 
 #include "drawing.h"
+#include "palette.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,7 +18,6 @@ constexpr double kTrackCorner = 3.0;
 constexpr double kShortestFill = 6.0;
 constexpr double kThumbRadius = 11.0;
 constexpr double kFocusRingRadius = 14.0;
-constexpr double kFocusRingWidth = 1.5;
 constexpr double kThumbOutlineWidth = 1.0;
 // The thumb can be taken a little beyond its disc, more so vertically.
 constexpr double kGrabZoneX = 13.0;
