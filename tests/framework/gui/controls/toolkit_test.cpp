@@ -130,10 +130,17 @@ TEST_F (ResourceFolder, WithoutFontsTheSiblingResourcesFolderIsTakenUnchecked)
 	EXPECT_EQ (platform::resourceDirectoryBeside (moduleFile ()), moduleDirectory () + "Resources/");
 }
 
-TEST (ResourceDirectory, EdgeCasesOfTheModulePath)
+TEST_F (ResourceFolder, EdgeCasesOfTheModulePath)
 {
+	// A bare file name is looked up from the working directory: one of the test's own, its parent too.
+	const fs::path workingDirectory = fs::current_path ();
+	fs::create_directories (root / "work");
+	fs::current_path (root / "work");
 	EXPECT_EQ (platform::resourceDirectoryBeside (""), "");
 	EXPECT_EQ (platform::resourceDirectoryBeside ("module.so"), "Resources/");
+	fs::create_directories (root / "Resources" / "Fonts");
+	EXPECT_EQ (platform::resourceDirectoryBeside ("module.so"), "../Resources/");
+	fs::current_path (workingDirectory);
 }
 
 } // namespace
