@@ -1,5 +1,7 @@
 #include "xvfbserver.h"
 
+#include "stopwithparent.h"
+
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -24,9 +26,11 @@ XvfbServer::XvfbServer ()
 		failure = "no pipe for Xvfb's display number";
 		return;
 	}
+	const pid_t parent = getpid ();
 	pid = fork ();
 	if (pid == 0)
 	{
+		hostkit::stopWithParent (parent);
 		close (fds[0]);
 		const std::string fd = std::to_string (fds[1]);
 		// -noreset: by default the server restarts when its last client leaves and

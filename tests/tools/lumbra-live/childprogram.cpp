@@ -1,5 +1,7 @@
 #include "childprogram.h"
 
+#include "hostkit/stopwithparent.h"
+
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -28,9 +30,11 @@ ChildProgram::ChildProgram (const std::vector<std::string>& argv)
 	int in[2], o[2], e[2];
 	if (pipe (in) != 0 || pipe (o) != 0 || pipe (e) != 0)
 		return;
+	const pid_t parent = getpid ();
 	pid = fork ();
 	if (pid == 0)
 	{
+		hostkit::stopWithParent (parent);
 		dup2 (in[0], 0);
 		dup2 (o[1], 1);
 		dup2 (e[1], 2);

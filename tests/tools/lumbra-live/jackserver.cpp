@@ -1,5 +1,7 @@
 #include "jackserver.h"
 
+#include "hostkit/stopwithparent.h"
+
 #include <jack/jack.h>
 
 #include <fcntl.h>
@@ -40,9 +42,11 @@ JackServer::JackServer (unsigned period)
 	static std::atomic<int> started {0};
 	serverName = "lumbra-test-" + std::to_string (getpid ()) + "-" + std::to_string (started++);
 	const std::string periodText = std::to_string (period);
+	const pid_t parent = getpid ();
 	pid = fork ();
 	if (pid == 0)
 	{
+		hostkit::stopWithParent (parent);
 		const int null = open ("/dev/null", O_RDWR);
 		dup2 (null, 0);
 		dup2 (null, 1);
