@@ -62,15 +62,13 @@ std::string parseOptions (const std::vector<std::string>& args, SnapshotOptions&
 			options.withMenu = true;
 		else if (name == "--bundle")
 		{
-			if (!scan.takeValue (value))
+			if (!scan.takeValue (options.bundle))
 				return "--bundle needs a path";
-			options.bundle = value;
 		}
 		else if (name == "--out")
 		{
-			if (!scan.takeValue (value))
+			if (!scan.takeValue (options.outputFolder))
 				return "--out needs a folder";
-			options.outputFolder = value;
 		}
 		else if (name == "--scales")
 		{

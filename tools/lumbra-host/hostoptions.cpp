@@ -55,27 +55,23 @@ std::string parseOptions (const std::vector<std::string>& args, HostOptions& opt
 			options.listEvents = true;
 		else if (name == "--bundle")
 		{
-			if (!scan.takeValue (value))
+			if (!scan.takeValue (options.bundle))
 				return "--bundle needs a path";
-			options.bundle = value;
 		}
 		else if (name == "--plot")
 		{
-			if (!scan.takeValue (value))
+			if (!scan.takeValue (options.plot))
 				return "--plot needs a PNG file name";
-			options.plot = value;
 		}
 		else if (name == "--preset")
 		{
-			if (!scan.takeValue (value))
+			if (!scan.takeValue (options.preset))
 				return "--preset needs a .vstpreset file";
-			options.preset = value;
 		}
 		else if (name == "--save-preset")
 		{
-			if (!scan.takeValue (value))
+			if (!scan.takeValue (options.savePreset))
 				return "--save-preset needs a file name";
-			options.savePreset = value;
 		}
 		else if (name == "--sample-rate")
 		{

@@ -47,15 +47,13 @@ std::string parseOptions (const std::vector<std::string>& args, LiveOptions& opt
 			options.editor = true;
 		else if (name == "--server")
 		{
-			if (!scan.takeValue (value))
+			if (!scan.takeValue (options.server))
 				return "--server needs a JACK server name";
-			options.server = value;
 		}
 		else if (name == "--name")
 		{
-			if (!scan.takeValue (value))
+			if (!scan.takeValue (options.clientName))
 				return "--name needs a JACK client name";
-			options.clientName = value;
 		}
 		else if (name == "--connect-in" || name == "--connect-out")
 		{
@@ -65,15 +63,13 @@ std::string parseOptions (const std::vector<std::string>& args, LiveOptions& opt
 		}
 		else if (name == "--preset")
 		{
-			if (!scan.takeValue (value))
+			if (!scan.takeValue (options.preset))
 				return "--preset needs a .vstpreset file";
-			options.preset = value;
 		}
 		else if (name == "--bundle")
 		{
-			if (!scan.takeValue (value))
+			if (!scan.takeValue (options.bundle))
 				return "--bundle needs a path";
-			options.bundle = value;
 		}
 		else
 			return "unknown option " + name;
